@@ -1,0 +1,1 @@
+"""From SVG sources to pixels. A change here bakes every picture again."""

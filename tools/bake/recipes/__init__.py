@@ -1,0 +1,1 @@
+"""Each module or subpackage with a `jobs()` function says how some packaged files are made."""
