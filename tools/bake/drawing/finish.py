@@ -10,7 +10,7 @@ from .nodes import SHAPES, Node
 
 INK = PALETTE["ink"]
 OUTLINE_WIDTH = 2
-SHADE_PER_OUTLINE_WIDTH = (1.3, 1.1)
+SHADE_PER_OUTLINE_WIDTH = (1.7, 1.4)
 
 _ROUND = {"stroke-linejoin": "round", "stroke-linecap": "round"}
 _PAINT = ("fill", "fill-opacity", "stroke", "stroke-width", "stroke-opacity", "data-shade")
