@@ -1,0 +1,115 @@
+"""What goes on a sundae: the pieces that fall, the bins that hold them, and their announcements."""
+
+import math
+import random
+from xml.etree import ElementTree
+
+from ..api import Job, group, source, table, use
+
+URN_WINDOW = (53, 50)
+HOPPER_WINDOW = (55, 51)
+DISPENSER_PARTS = {
+    "top_syrup_bin": ("urn", (103, 130)),
+    "top_shaker_bin": ("hopper", (103, 130)),
+    "syrup_bin_shade": ("urn_shade", URN_WINDOW),
+    "top_shaker_shade": ("hopper_shade", HOPPER_WINDOW),
+    "shaker_nozzle": ("shaker_nozzle", (35, 9)),
+}
+# A piece of cream swells as it leaves the nozzle and then rocks, so the pieces of a pile stop in different poses:
+# (width, height, turn) for each frame.
+DOLLOP_POSES = [(.5, .8, 0), (.62, .9, 0), (.76, 1, 0), (.9, 1, 0), (1, 1, -8), (1.04, 1, 10),
+                (1.06, .98, -14), (1.04, 1.02, 6), (1.06, .98, 16), (1.04, 1, -6), (1.06, 1, 8), (1.06, 1, 0)]
+GOLDEN_ANGLE = 137.5
+
+
+def jobs():
+    yield Job("top_bins/dispensers", bake_dispensers)
+    bakers = {"creams": bake_cream, "sauces": bake_sauce, "shakers": bake_shaker, "placeables": bake_placeable}
+    for family, bake in bakers.items():
+        for row in table(f"food/{family}.tsv"):
+            yield Job(f"toppings/{row['id']}", bake, row)
+            yield Job(f"unlocks/unlock_{row['id']}", bake_announcement, family, row)
+
+
+def coloured(family, ingredient, *content):
+    """`content` with the colour variables that the ingredient's own drawing sets."""
+    drawing = ElementTree.parse(source(f"art/food/{family}.svg")).find(f".//*[@id='{ingredient}']")
+    return f'<g style="{drawing.get("style")}">{"".join(content)}</g>'
+
+
+def emblem(family, ingredient, **placement):
+    """What tells a poured topping from the others of its family, in a 24 box."""
+    if family == "shakers":
+        return group(use(f"food/shakers.svg#{ingredient}", scale=.5), **placement)
+    return use(f"food/{family}.svg#{ingredient}_emblem", **placement)
+
+
+def piece(shaker, number, **placement):
+    """One of an endless series of a shaker's pieces, each turned its own way."""
+    kind = number % int(shaker["kinds"]) + 1
+    return use(f"food/shakers.svg#{shaker['id']}_{kind}", rotate=number * GOLDEN_ANGLE % 140 - 70, **placement)
+
+
+def part(name, **placement):
+    return use(f"food/dispensers.svg#{name}", **placement)
+
+
+def label(family, ingredient, x, y):
+    return group(part("label"), emblem(family, ingredient, scale=1.12), x=x, y=y)
+
+
+def bake_dispensers(out):
+    for file, (drawing, size) in DISPENSER_PARTS.items():
+        out.sheet(f"top_bins/{file}.png", part(drawing), size)
+
+
+def bake_cream(out, row):
+    cream = row["id"]
+    frames = [coloured("creams", cream, use("food/creams.svg#dollop", x=13, y=13, scale=(width, height), rotate=turn))
+              for width, height, turn in DOLLOP_POSES]
+    out.sheet(f"toppings/{cream}_pieces.png", frames, (26, 26))
+    window = (coloured("creams", cream, part("cream_level", tint=row["tint"])) + part("urn_glass")
+              + emblem("creams", cream, x=37, y=34, scale=1.15))
+    out.sheet(f"top_bins/bin_{cream}.png", window, URN_WINDOW)
+    out.sheet(f"top_bins/nozzle_{cream}.png", coloured("creams", cream, part("cream_nozzle")), (26, 22))
+
+
+def bake_sauce(out, row):
+    sauce = row["id"]
+    window = coloured("sauces", sauce, part("sauce_level")) + label("sauces", sauce, 26.5, 28) + part("urn_glass")
+    out.sheet(f"top_bins/bin_{sauce}.png", window, URN_WINDOW)
+    out.sheet(f"top_bins/nozzle_{sauce}.png", coloured("sauces", sauce, part("sauce_nozzle")), (26, 19))
+
+
+def bake_shaker(out, row):
+    shaker, size = row["id"], int(row["size"])
+    frames = [piece(row, number, x=size / 2, y=size / 2) for number in range(int(row["frames"]))]
+    out.sheet(f"toppings/{shaker}_pieces.png", frames, (size, size))
+    window = (f'<g data-inside="/food/dispensers.svg#jar_pane">{part("heap", bed=row["bed"])}{heaped_pieces(row)}</g>'
+              + label("shakers", shaker, 27.5, 28) + part("hopper_glass"))
+    out.sheet(f"top_bins/bin_{shaker}.png", window, HOPPER_WINDOW)
+
+
+def heaped_pieces(shaker):
+    """Pieces in loose rows that fill a hopper's window nearly to the top."""
+    chance = random.Random(shaker["id"])
+    step = int(shaker["size"]) * .3 + 3.6
+    width, height = HOPPER_WINDOW
+    places = [((column + line % 2 / 2) * step, 9 + line * step * .85)
+              for line in range(math.ceil(height / step)) for column in range(math.ceil(width / step) + 1)]
+    chance.shuffle(places)
+    return "".join(piece(shaker, number, x=x + chance.uniform(-1, 1), y=y + chance.uniform(-1, 1))
+                   for number, (x, y) in enumerate(places))
+
+
+def bake_placeable(out, row):
+    width, lean = int(row["width"]), float(row["lean"])
+    frames = [use(f"food/placeables.svg#{row['id']}", x=width / 2, y=row["y"], scale=float(row["scale"]),
+                  rotate=float(row["upright"]) + side * lean) for side in (-1, 0, 1)]
+    out.sheet(f"toppings/drop_{row['id']}.png", frames, (width, int(row["height"])))
+
+
+def bake_announcement(out, family, row):
+    picture = (use("food/announcement.svg#card", tint=row["tint"])
+               + use(f"food/{family}.svg#{row['id']}", x=100, y=70, scale=2.1) + use("food/announcement.svg#glints"))
+    out.sheet(f"unlocks/unlock_{row['id']}.{'jpg' if family == 'shakers' else 'png'}", picture, (200, 150))
