@@ -20,10 +20,11 @@ def main():
     path = Path(file).resolve() if Path(file).exists() else ASSETS / "art" / file
     variables = dict(setting.split("=", 1) for setting in options.set)
     try:
-        names = wanted.split(",") if wanted else _drawing_names(documents.load(str(path)).root) or [""]
+        root = documents.load(str(path)).root
+        names = wanted.split(",") if wanted else _drawing_names(root, {"g"}) or _drawing_names(root, {"g", "defs"})
     except BakeError as error:
         return f"preview: {error}"
-    tiles = []
+    names, tiles = names or [""], []
     for name in names:
         try:
             tiles.append(_tile(path, name, variables, options.scale))
@@ -44,14 +45,14 @@ def _parse_options():
     return parser.parse_args()
 
 
-def _drawing_names(parent):
-    """The ids of the outermost drawings."""
+def _drawing_names(parent, containers):
+    """The ids of the outermost drawings, looking into unnamed elements of the kinds in `containers`."""
     names = []
     for element in parent:
         if element.get("id") and (element.tag == "symbol" or element.tag not in UNSEEN):
             names.append(element.get("id"))
-        elif element.tag in ("g", "defs"):
-            names += _drawing_names(element)
+        elif element.tag in containers:
+            names += _drawing_names(element, containers)
     return names
 
 

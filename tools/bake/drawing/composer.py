@@ -57,7 +57,10 @@ def _expand_element(document, element, variables, depth):
     node.finish = "toon" if "toon" in classes else "line" if "line" in classes else ""
     if reference := attributes.pop("data-inside", None):
         shape = follow(reference)
-        node.inside = Node("g", {"transform": _between(element, shape.origin)}, [shape])
+        around = {"transform": _between(element, shape.origin)}
+        for width in shape.origin.xpath("ancestor::*/@stroke-width")[-1:]:
+            around["stroke-width"] = substitute(width, variables)
+        node.inside = Node("g", around, [shape])
         node.inside_origin = shape.origin
     for name, value in attributes.items():
         if name == "href" and node.tag != "image":

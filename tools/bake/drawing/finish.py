@@ -14,6 +14,8 @@ SHADE_PER_OUTLINE_WIDTH = (1.7, 1.4)
 
 _ROUND = {"stroke-linejoin": "round", "stroke-linecap": "round"}
 _PAINT = ("fill", "fill-opacity", "stroke", "stroke-width", "stroke-opacity", "data-shade")
+_TYPE = ("font-family", "font-size", "font-weight", "text-anchor", "letter-spacing")
+_INHERITED = _PAINT + _TYPE
 _OF_THE_WHOLE = ("transform", "opacity", "clip-path", "mask", "filter", "display")
 _NOT_GEOMETRY = {*_PAINT, *_OF_THE_WHOLE}
 _CLOCKWISE = {"rect", "circle", "ellipse"}
@@ -80,8 +82,8 @@ class Finisher:
         if not node.inside:
             return content
         shape = node.inside.children[0]
-        outline = _outline(_inherit({}, shape))["stroke-width"] if _takes_details(shape) else 0
-        pieces = _pieces(shape, {}, node.inside.attributes["transform"])[0]
+        outline = _outline(_inherit(_inherit({}, node.inside), shape))["stroke-width"] if _takes_details(shape) else 0
+        pieces = _pieces(shape, paint, node.inside.attributes["transform"])[0]
         return self._cut(content, pieces, outline)
 
     def _uncut(self, node, paint, details=""):
@@ -153,7 +155,7 @@ def _quote(value):
 
 
 def _inherit(paint, node):
-    own = {name: node.attributes[name] for name in _PAINT if name in node.attributes}
+    own = {name: node.attributes[name] for name in _INHERITED if name in node.attributes}
     return paint | own if own else paint
 
 
@@ -212,6 +214,8 @@ def _pieces(root, paint, transform=""):
         attributes = inherited | {k: v for k, v in node.attributes.items() if k not in _NOT_GEOMETRY}
         transform = f"{transform} {node.attributes.get('transform', '')}".strip()
         paint = _inherit(paint, node)
+        if node.tag == "text":  # A copy in a clip inherits nothing from where the text stands.
+            attributes |= {name: paint[name] for name in _TYPE if name in paint}
         if node.tag in SHAPES:
             pieces.append(_Piece(node, attributes, transform, paint))
             return
