@@ -16,8 +16,9 @@ def bake_cup(out, row):
     out.sheet(f"cup_{size}_front.png", group(front, x=BACK_WIDTH / 2 - FRONT_LEFT, y=height - FRONT_TOP),
               (BACK_WIDTH - 2 * FRONT_LEFT, height - FRONT_TOP - FRONT_BOTTOM))
 
-    tag = use(f"food/cups.svg#{size}-tag", y=-height * 0.64, scale=1.5)
-    bake_announcement(out, row, group(back, front, tag, x=100, y=123, scale=0.68))
+    shake = f'<g data-inside="/food/cups.svg#{size}-inside">{use("food/cups.svg#shake", y=28 - height)}</g>'
+    cup = group(back, shake, front, x=92, y=123, scale=float(row["zoom"]))
+    bake_announcement(out, row, cup + use(f"food/cups.svg#{size}-tag", x=137, y=107, scale=2))
     _bake_bubble(out, row)
 
 

@@ -13,7 +13,7 @@ def mixin_tile(row):
 
 
 def syrup_tile(row):
-    ground = use("food/tiles.svg#syrup-tile", tint=row["tint"], syrup=row["ribbons"].split()[0])
+    ground = use("food/tiles.svg#syrup-tile", tint=row["tint"], syrup=row["blended"])
     return ground + use(f"food/syrups.svg#{row['id']}", y=1, scale=1.04)
 
 
@@ -49,7 +49,7 @@ def bake_flavour_cells(out, mixins, syrups):
 def bake_size_cells(out, cups):
     tags = [use(f"food/cups.svg#{row['id']}-tag", x=9, y=8.5) for row in cups]
     out.sheet("ticket/ticketsheet_size_1.png", tags, (18, 17))
-    dabs = [f'<path d="M.2 {2 - step + .2}H2.8L2.3 4.8H.7Z" fill="{row["colour"]}" stroke="ink" stroke-width=".4"/>'
+    dabs = [f'<path d="M.2 {2.2 - step:.1f}H2.8L2.3 4.8H.7Z" fill="{row["colour"]}" stroke="ink" stroke-width=".4"/>'
             for step, row in enumerate(cups)]
     out.sheet("ticket/ticketsheet_size_2.png", dabs, (3, 5))
 
@@ -57,7 +57,8 @@ def bake_size_cells(out, cups):
 def bake_blends(out, blends):
     cells = [_symbol(row, x=8.5, y=8.5, scale=0.35) + _gauge(row, x=18.2, y=9.5) for row in blends]
     out.sheet("ticket/ticketsheet_blend_1.png", cells, (51, 17))
-    out.sheet("ticket/ticketsheet_blend_2.png", [_gauge(row, x=0.2, y=1.5, scale=(0.3, 0.26)) for row in blends], (10, 3))
+    dabs = [_gauge(row, x=0.2, y=1.5, scale=(0.3, 0.26)) for row in blends]
+    out.sheet("ticket/ticketsheet_blend_2.png", dabs, (10, 3))
     for row in blends:
         title = f'<text x="29.5" y="30.5" font-size="12" text-anchor="middle" fill="ink">{row["title"]}</text>'
         bubble = _symbol(row, x=11, y=10.5, scale=0.44) + _gauge(row, x=23.5, y=12, scale=1.08) + title

@@ -4,7 +4,7 @@ from bake.api import mix, tone, use
 
 from . import labels, strip
 
-ICE_CREAM = "#f2f1ed"
+ICE_CREAM = "#fbf3e2"
 FRAMES = 8
 RIBBONS = 8
 ROPE = (24, 240)
@@ -29,8 +29,8 @@ def _marble(row, stirred):
         colour = mix(colours[index % len(colours)], ground, 0.8 * stirred)
         bands += [(strip.ribbon(y, 9 + 4 * stirred, phase), mix(colour, ground, 0.68)),
                   (strip.ribbon(y, 5 + 2 * stirred, phase), colour),
-                  (strip.ribbon(y + 9, 2, phase + 0.5), mix(ground, "#ffffff", 0.5))]
-    bands.append((strip.ribbon(0, 5, 0, sway=0.6), mix(ground, "#ffffff", 0.55)))  # Froth.
+                  (strip.ribbon(y + 9, 2, phase + 0.5), mix(ground, ICE_CREAM, 0.5))]
+    bands.append((strip.ribbon(0, 5, 0, sway=0.6), mix(ground, ICE_CREAM, 0.6)))  # Froth.
     surface = f'<rect x="-1" width="{strip.SIDE + 2}" height=".9" fill="{tone(ground, "dark")}"/>'
     return (f'<rect x="-1" y="-1" width="{strip.SIDE + 2}" height="{strip.SIDE + 2}" fill="{ground}"/>'
             + "".join(f'<path d="{outline}" fill="{colour}"/>' for outline, colour in bands) + surface)
