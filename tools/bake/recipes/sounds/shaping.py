@@ -7,7 +7,7 @@ from bake.api import BakeError
 from .studio import RATE, treat
 
 K_WEIGHTING = "highpass 38 0.5q treble 4 1500 0.707q"
-LIMITER_REACH = 96  # Frames over which the limiter eases in and out: about 2 ms.
+LIMITER_REACH = 220  # Frames over which the limiter eases in and out: 5 ms.
 
 
 def frames(seconds):
