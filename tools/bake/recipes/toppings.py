@@ -16,10 +16,9 @@ DISPENSER_PARTS = {
     "shaker_nozzle": ("shaker_nozzle", (35, 9)),
 }
 # A piece of cream swells as it leaves the nozzle and then rocks, so the pieces of a pile stop in different poses:
-# (width, height, turn) for each frame.
-DOLLOP_POSES = [(.5, .8, 0), (.62, .9, 0), (.76, 1, 0), (.9, 1, 0), (1, 1, -8), (1.04, 1, 10),
-                (1.06, .98, -14), (1.04, 1.02, 6), (1.06, .98, 16), (1.04, 1, -6), (1.06, 1, 8), (1.06, 1, 0)]
-GOLDEN_ANGLE = 137.5
+# (width, height, turn) for each frame, mirrored where the width is negative.
+DOLLOP_POSES = [(.5, .8, 0), (.62, .9, 0), (.76, 1, 0), (.9, 1, 0), (1, 1, -8), (-1, 1, 10),
+                (1.02, 1, -16), (-1.02, 1, 6), (1.02, 1, 12), (-1.02, 1, -8), (1.02, 1, -4), (-1.02, 1, 0)]
 
 
 def jobs():
@@ -47,7 +46,7 @@ def emblem(family, ingredient, **placement):
 def piece(shaker, number, **placement):
     """One of an endless series of a shaker's pieces, each turned its own way."""
     kind = number % int(shaker["kinds"]) + 1
-    return use(f"food/shakers.svg#{shaker['id']}_{kind}", rotate=number * GOLDEN_ANGLE % 140 - 70, **placement)
+    return use(f"food/shakers.svg#{shaker['id']}_{kind}", rotate=(number * 37 + 20) % 100 - 50, **placement)
 
 
 def part(name, **placement):
@@ -55,7 +54,7 @@ def part(name, **placement):
 
 
 def label(family, ingredient, x, y):
-    return group(part("label"), emblem(family, ingredient, scale=1.12), x=x, y=y)
+    return group(part("label"), emblem(family, ingredient, scale=1 if family == "shakers" else 1.15), x=x, y=y)
 
 
 def bake_dispensers(out):
