@@ -1,6 +1,7 @@
 """The order ticket: its paper, covers and numbers, and the toppings as a ticket and a speech bubble show them."""
 
-from ..api import Job, group, table, use
+from bake.api import Job, group, table, use
+
 from .toppings import coloured, emblem, piece
 
 PAPER = (89, 221)

@@ -4,7 +4,9 @@ import math
 import random
 from xml.etree import ElementTree
 
-from ..api import Job, group, source, table, use
+from bake.api import Job, group, source, table, use
+
+from .fillings.labels import bake_announcement, on_plate
 
 URN_WINDOW = (53, 50)
 HOPPER_WINDOW = (55, 51)
@@ -27,7 +29,8 @@ def jobs():
     for family, bake in bakers.items():
         for row in table(f"food/{family}.tsv"):
             yield Job(f"toppings/{row['id']}", bake, row)
-            yield Job(f"unlocks/unlock_{row['id']}", bake_announcement, family, row)
+            yield Job(f"unlocks/unlock_{row['id']}", bake_announcement, row, on_plate(f"food/{family}.svg#{row['id']}"),
+                      "jpg" if family == "shakers" else "png")
 
 
 def coloured(family, ingredient, *content):
@@ -106,9 +109,3 @@ def bake_placeable(out, row):
     frames = [use(f"food/placeables.svg#{row['id']}", x=width / 2, y=row["y"], scale=float(row["scale"]),
                   rotate=float(row["upright"]) + side * lean) for side in (-1, 0, 1)]
     out.sheet(f"toppings/drop_{row['id']}.png", frames, (width, int(row["height"])))
-
-
-def bake_announcement(out, family, row):
-    picture = (use("food/announcement.svg#card", tint=row["tint"])
-               + use(f"food/{family}.svg#{row['id']}", x=100, y=70, scale=2.1) + use("food/announcement.svg#glints"))
-    out.sheet(f"unlocks/unlock_{row['id']}.{'jpg' if family == 'shakers' else 'png'}", picture, (200, 150))

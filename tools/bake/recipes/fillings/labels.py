@@ -25,9 +25,10 @@ def bake_blank_button(out):
     out.sheet("buttons/blank_button.png", use("food/tiles.svg#socket", x=32, y=30), BUTTON)
 
 
-def bake_announcement(out, row, subject):
+def bake_announcement(out, row, subject, suffix="png"):
     card = use("food/announcement.svg#card", tint=row["tint"])
-    out.sheet(f"unlocks/unlock_{row['id']}.png", card + subject + use("food/announcement.svg#glints"), ANNOUNCEMENT)
+    glints = use("food/announcement.svg#glints")
+    out.sheet(f"unlocks/unlock_{row['id']}.{suffix}", card + subject + glints, ANNOUNCEMENT)
 
 
 def on_plate(drawing):
