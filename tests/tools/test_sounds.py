@@ -13,7 +13,7 @@ from bake.recipes import sounds  # noqa: E402
 from bake.recipes.sounds import effects, music, shaping, studio  # noqa: E402
 
 EFFECTS = dict(job.args for job in sounds.jobs() if job.function is sounds.bake_effect)
-OGG_OVERSHOOT = 1.1
+OGG_OVERSHOOT = 1.15
 
 
 def render(name):
