@@ -1,0 +1,82 @@
+#include "engine/Runtime.h"
+
+namespace engine {
+
+Runtime::Runtime(const Platform& platform, const RuntimeOptions& options)
+    : application(platform.application),
+      audio(platform.audio),
+      clock(platform.clock),
+      storage(platform.storage),
+      loader(platform.decoder, options.assetFolder,
+             ImageLoader::nearestDensity(std::min(options.width, options.height) / options.layoutHeight)),
+      library(loader, options.assetFolder),
+      timers(clock),
+      stage(options.width, options.height),
+      generator(options.seed) {}
+
+double Runtime::random() {
+    // The top 53 bits, by hand: the standard's distributions differ between libraries, and a seed must not.
+    return static_cast<double>(generator() >> 11) * 0x1p-53;
+}
+
+std::shared_ptr<Image> Runtime::makeImage(int width, int height) const {
+    return std::make_shared<Image>(width, height, loader.density());
+}
+
+void Runtime::runFrame() {
+    dispatch([this] {
+        library.advanceTimelines();
+        frame.emit();
+        stage.followDrags();
+    });
+}
+
+void Runtime::fireTimers() {
+    dispatch([this] { timers.fireDue(); });
+}
+
+void Runtime::completeOneLoad() {
+    dispatch([this] { loader.completeOne(); });
+}
+
+void Runtime::pointerDown(PointerId pointer, Point position) {
+    dispatch([&] { stage.press(pointer, position); });
+}
+
+void Runtime::pointerMove(PointerId pointer, Point position) {
+    stage.move(pointer, position);
+}
+
+void Runtime::pointerUp(PointerId pointer, Point position) {
+    dispatch([&] { stage.release(pointer, position); });
+}
+
+void Runtime::keyDown(Key key) {
+    dispatch([&] { keyPressed.emit(key); });
+}
+
+void Runtime::keyUp(Key key) {
+    dispatch([&] { keyReleased.emit(key); });
+}
+
+void Runtime::setForeground(bool foreground) {
+    if (std::exchange(isForeground, foreground) == foreground) return;
+
+    if (!foreground) dispatch([this] { stage.releaseAll(); });
+    dispatch([&] { (foreground ? activated : deactivated).emit(); });
+}
+
+void Runtime::dispatch(const std::function<void()>& handlers) {
+    ++dispatchDepth;
+    try {
+        handlers();
+    } catch (const std::exception& error) {
+        reportFault(error.what());
+    }
+    if (--dispatchDepth > 0) return;
+
+    // One that goes may send others after it.
+    while (!departed.empty()) std::exchange(departed, {}).clear();
+}
+
+}  // namespace engine

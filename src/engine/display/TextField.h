@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/display/DisplayObject.h"
+#include "engine/graphics/Raster.h"
+#include "engine/graphics/Typesetter.h"
+
+namespace engine {
+
+/// Text in a box of fixed size, which it shrinks to fit. The origin is the box's top-left corner.
+class TextField : public DisplayObject {
+public:
+    TextField(Typesetter& typesetter, TextStyle style, double width, double height);
+
+    [[nodiscard]] const std::string& text() const { return content; }
+    void setText(std::string_view text);
+
+    /// The size of the letters once they fit.
+    [[nodiscard]] double fittedSize() { return laidOut().size; }
+
+    [[nodiscard]] Rect localBounds() const override { return box; }
+
+protected:
+    void drawContent(DrawList& list, const Matrix& toPixels, double opacity) override;
+
+private:
+    const SetText& laidOut();
+
+    Typesetter& typesetter;
+    TextStyle style;
+    Rect box;
+    std::string content;
+    std::optional<SetText> layout;
+    Raster raster;
+};
+
+}  // namespace engine

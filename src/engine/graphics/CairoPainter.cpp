@@ -1,0 +1,54 @@
+#include "engine/graphics/CairoPainter.h"
+
+#include "engine/graphics/Canvas.h"
+
+namespace engine {
+namespace {
+
+class CairoPainter {
+public:
+    explicit CairoPainter(Pixels& target) : canvas(target) {}
+
+    void operator()(const DrawImage& command) { canvas.draw(command.image->pixels(), command.matrix, command.alpha); }
+    void operator()(const FillRect& command) {
+        canvas.fill(command.rect, command.matrix, command.color, command.alpha);
+    }
+    void operator()(const BeginBoxMask& command) { beginMask(command.area, nullptr); }
+    void operator()(const BeginImageMask& command) { beginMask(command.shape.area(), &command.shape); }
+
+    void operator()(const EndMask&) {
+        if (const DrawImage* shape = openMasks.back()) showThrough(*shape);
+        openMasks.pop_back();
+        cairo_restore(canvas.context());
+    }
+
+private:
+    void beginMask(const Rect& area, const DrawImage* shape) {
+        cairo_save(canvas.context());
+        canvas.clip(area);
+        if (shape) cairo_push_group(canvas.context());
+        openMasks.push_back(shape);
+    }
+
+    void showThrough(const DrawImage& shape) {
+        cairo_t* context = canvas.context();
+        cairo_push_group(context);
+        (*this)(shape);
+        const std::unique_ptr<cairo_pattern_t, decltype(&cairo_pattern_destroy)> mask(cairo_pop_group(context),
+                                                                                      cairo_pattern_destroy);
+        cairo_pop_group_to_source(context);
+        cairo_mask(context, mask.get());
+    }
+
+    Canvas canvas;
+    std::vector<const DrawImage*> openMasks;  ///< null for a box
+};
+
+}  // namespace
+
+void paintWithCairo(const DrawList& list, Pixels& target) {
+    CairoPainter painter(target);
+    for (const DrawCommand& command : list) std::visit(painter, command);
+}
+
+}  // namespace engine

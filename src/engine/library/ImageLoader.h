@@ -1,0 +1,46 @@
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/events/Signal.h"
+#include "engine/graphics/Image.h"
+#include "engine/system/ImageDecoder.h"
+
+namespace engine {
+
+/// Reads packaged pictures by their path in the asset folder, at the density that suits the screen. A picture that
+/// is missing or damaged is reported as a fault and arrives as none.
+class ImageLoader {
+public:
+    using Arrival = std::function<void(ImagePtr)>;
+
+    ImageLoader(ImageDecoder& decoder, std::filesystem::path assetFolder, int density);
+
+    /// Of the packaged densities, the one nearest to a screen with that many pixels to the unit.
+    [[nodiscard]] static int nearestDensity(double scale);
+    [[nodiscard]] int density() const { return pixelsPerUnit; }
+
+    /// The picture arrives later, between frames.
+    Connection load(std::string path, Arrival arrival);
+
+    [[nodiscard]] ImagePtr loadNow(const std::string& path);
+
+    [[nodiscard]] bool isBusy() const { return !queue.empty(); }
+
+    /// Completes the oldest load that is still wanted.
+    void completeOne();
+
+private:
+    struct Load {
+        std::string path;
+        Arrival arrival;
+    };
+
+    ImageDecoder& decoder;
+    std::filesystem::path folder;
+    int pixelsPerUnit;
+    std::deque<std::weak_ptr<Load>> queue;
+};
+
+}  // namespace engine

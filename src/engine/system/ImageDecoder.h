@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+#include "engine/graphics/Pixels.h"
+
+namespace engine {
+
+/// Reads PNG and JPEG files.
+class ImageDecoder {
+public:
+    virtual ~ImageDecoder() = default;
+
+    /// Throws std::runtime_error with the reason when the file is missing or cannot be decoded.
+    virtual Pixels decode(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#include "platform/headless/MemoryStorage.h"
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+std::optional<nlohmann::json> MemoryStorage::read(const std::string& name) {
+    const auto found = texts.find(name);
+    if (found == texts.end()) return std::nullopt;
+    return nlohmann::json::parse(found->second);
+}
+
+bool MemoryStorage::write(const std::string& name, const nlohmann::json& object) {
+    texts[name] = object.dump();
+    return true;
+}
+
+bool MemoryStorage::erase(const std::string& name) {
+    texts.erase(name);
+    return true;
+}
+
+}  // namespace platform
