@@ -1,0 +1,18 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Numbers and money as the player reads them.
+namespace game::StringUtility {
+
+/// 1234567 gives "1,234,567".
+[[nodiscard]] std::string addCommasToNumber(std::int64_t number);
+
+/// 123456 gives "$1234.56".
+[[nodiscard]] std::string convertCentsToDollars(std::int64_t cents, bool withSign = true);
+
+/// 123456 gives "$1,234.56".
+[[nodiscard]] std::string moneyText(std::int64_t cents);
+
+}  // namespace game::StringUtility

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace game {
+
+class GameModule;
+
+class GameData {
+public:
+    explicit GameData(GameModule&) {}
+};
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/screens/common/Screen.h"
+
+namespace game {
+
+class GameModule;
+
+class MainMenuScreen : public Screen {
+public:
+    explicit MainMenuScreen(GameModule& gameObj) : Screen(gameObj, "placeholderMC") {}
+};
+
+}  // namespace game

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "game/Main.h"
+#include "game/api/utils/Tracer.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace playtest {
+
+/// The game did not do what the driver waited for, or a control could not be reached.
+class Stuck : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct DriverOptions {
+    int width = 568;  ///< the visible bounds of a 16:9 screen, with the pictures that load fastest
+    int height = 320;
+    bool touch = false;
+    std::uint64_t seed = 1;
+    std::shared_ptr<engine::Storage> storage;  ///< none: in memory
+};
+
+/// Collects, for as long as it lives, the engine's faults and the game's logged errors.
+class ProblemLog {
+public:
+    ProblemLog();
+    ProblemLog(const ProblemLog&) = delete;
+    ProblemLog& operator=(const ProblemLog&) = delete;
+    ~ProblemLog();
+
+    std::vector<std::string> problems;
+
+private:
+    engine::FaultSink formerFaultSink;
+    game::Tracer::Sink formerLogSink;
+};
+
+/// Runs the real game on the headless platform and works it as a player's hands do. Points are in layout units.
+class Driver {
+public:
+    static constexpr int defaultPatience = 3000;  ///< frames
+
+    /// The game stands at its loading clip.
+    explicit Driver(const DriverOptions& options = {});
+
+    [[nodiscard]] static std::filesystem::path assetFolder();
+
+    ProblemLog log;
+    platform::HeadlessPlatform platform;
+    game::Main entry;
+    game::GameModule& game;
+
+    void step(int frames = 1);
+
+    /// Steps until the condition holds and gives the frames that took. Throws Stuck, naming `what`, if it never does.
+    int waitUntil(std::string_view what, const std::function<bool()>& condition, int patience = defaultPatience);
+
+    /// The topmost shown object whose path of names ends in `path`, such as "slot1MC.new_btn"; none if none shows.
+    [[nodiscard]] engine::DisplayObject* findShown(std::string_view path) const;
+
+    /// A point on the screen at which a press lands on the object, as near its middle as can be.
+    [[nodiscard]] std::optional<engine::Point> pressPoint(const engine::DisplayObject& object) const;
+
+    /// From an object's own coordinates to the layout's.
+    [[nodiscard]] engine::Point inLayout(const engine::DisplayObject& object, engine::Point local = {}) const;
+
+    /// A press and a release with no frame between them. Throws Stuck if the control is hidden or covered.
+    void press(std::string_view path);
+    void press(const engine::DisplayObject& object);
+    void press(engine::Point at);
+
+    /// Waits until the control can be pressed, then presses it.
+    void pressWhenReady(std::string_view path);
+
+    /// Presses, moves in a straight line over some frames, and releases.
+    void drag(engine::Point from, engine::Point to, int frames = 4);
+
+    /// The parts of a gesture. By mouse, finger 0 is the mouse.
+    void down(engine::Point at, int finger = 0);
+    void move(engine::Point to, int finger = 0);
+    void up(int finger = 0);
+
+    void screenshot(const std::filesystem::path& file) { platform.saveScreenshot(file); }
+
+private:
+    [[nodiscard]] engine::PointerId pointerOf(int finger) const;
+};
+
+}  // namespace playtest
