@@ -25,7 +25,7 @@ def _device(row):
     """The subject, which moves up to make room when it has a caption."""
     caption = row["caption"]
     if not caption:
-        return use(row["subject"])
+        return use(row["subject"], scale=1.06)
     width = 12 + 9 * len(caption) + 4 * caption.count("%")
     return use(row["subject"], y=-5, scale=0.9) + use("badges/medals.svg#caption", caption=caption, width=width)
 
