@@ -1,13 +1,194 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/data/Awards.h"
+#include "game/data/Profile.h"
+#include "game/data/SaveSlots.h"
+
 namespace game {
 
 class GameModule;
+struct UnlockData;
 
+/// Whether a total counts what the running day has earned so far.
+enum class Today { excluded, included };
+
+/// Whether an unlocked ingredient must also have been announced.
+enum class Revealed { optional, required };
+
+/// What the slot list shows of a slot.
+struct SlotLabels {
+    std::string name;
+    std::int64_t score = 0;
+    std::int64_t tips = 0;
+    int rank = 1;
+    std::string title;
+    int day = 1;
+};
+
+/// The career in play, and the rules by which it moves on. Money is in cents; a `customer` is a roster index.
+///
+/// It reaches its slot at three moments only: when it is created, when a day is booked and after a purchase.
 class UserData {
 public:
-    explicit UserData(GameModule&) {}
-    int currentDay = 1;
+    static constexpr int closerCustomers = 7;   ///< Roster indexes 1 to 7.
+    static constexpr int initialCustomers = 6;  ///< Those after the closers that a new career starts with.
+    static constexpr auto noTopping = "none";
+
+    explicit UserData(GameModule& gameObj);
+
+    // Save slots, numbered from 1 to SaveSlots::count
+    /// Starts a new career and writes it. A developer's reserved name starts it further along.
+    void createNewSlot(int slot, const std::string& playerName, const std::string& character = Worker::dorvin);
+    void loadData(int slot);
+    /// Nothing for an empty slot.
+    [[nodiscard]] std::optional<SlotLabels> loadLabelsForSlot(int slot) const;
+    void eraseSlot(int slot);
+    void saveData();
+
+    [[nodiscard]] const Profile& getProfile() const { return profile; }
+    /// Plays on with this career, in the same slot and with no tallies for today. Nothing is written.
+    void setProfile(Profile career);
+
+    [[nodiscard]] const std::string& myName() const { return profile.myName; }
+    [[nodiscard]] const std::string& whichCharacter() const { return profile.whichCharacter; }
+
+    // Rank and points
+    [[nodiscard]] int getRank() const { return profile.myRank; }
+    [[nodiscard]] std::string getRankTitle() const;
+    [[nodiscard]] static std::string getRankTitle(int rank);
+    [[nodiscard]] std::int64_t getTotalPoints(Today when = Today::excluded) const;
+    /// Negative once the limit has been passed and the day is not yet booked.
+    [[nodiscard]] std::int64_t getPointsUntilNextRank(Today when = Today::excluded) const;
+    /// The way from this rank to the next, from 0 to 1.
+    [[nodiscard]] double getCurrentPointPercentage(Today when = Today::included) const;
+
+    // Days and money
+    [[nodiscard]] int getDay() const { return profile.currentDay; }
+    [[nodiscard]] bool isPayday() const;
+    [[nodiscard]] std::string getPaydayMessage() const;
+    [[nodiscard]] std::int64_t getWeeklyWage() const;
+    [[nodiscard]] std::int64_t getTipsToday() const { return today.tips; }
+    [[nodiscard]] std::int64_t getTipsTotal(Today when = Today::excluded) const;
+    /// Money that is no part of a day's takings: the wage, or a reward.
+    void addToTotalTips(std::int64_t cents);
+    /// Any of the amounts above as the screens show it: "$1,234.05".
+    [[nodiscard]] static std::string moneyText(std::int64_t cents);
+
+    // Today's tallies
+    void addToCustomersToday(int customer);
+    void addToDailyScore(const PartScores& scores, std::int64_t points, std::int64_t tip);
+    [[nodiscard]] static std::int64_t getMeterAward(MeterGrade grade);
+    /// Adds the grade's award to today's tips and counts it for the machine. The badges are the caller's to tell.
+    void addMeterAward(Machine machine, MeterGrade grade);
+    [[nodiscard]] int todayMeterAwards(Machine machine) const;
+    [[nodiscard]] int todayCustomers() const { return today.customers; }
+    [[nodiscard]] std::int64_t getTodayTotalScore() const { return today.score; }
+    [[nodiscard]] int getTodayWaitingAverage() const { return averageOf(today.parts.waiting); }
+    [[nodiscard]] int getTodayBuildAverage() const { return averageOf(today.parts.building); }
+    [[nodiscard]] int getTodayMixingAverage() const { return averageOf(today.parts.mixing); }
+    [[nodiscard]] int getTodayToppingAverage() const { return averageOf(today.parts.topping); }
+    /// The day's service quality, in percent.
+    [[nodiscard]] int getTodayTotalAverage() const;
+    void clearScoresForToday();
+
+    /// Books the day: adds its takings, raises the rank by one at most, unlocks what is due, moves on to the next day
+    /// and writes the slot. Returns the rank.
+    int saveScores();
+
+    // Customers
+    [[nodiscard]] int getCustomerStars(int customer) const { return profile.customerStars.get(customer); }
+    [[nodiscard]] int getCustomerSeal(int customer) const { return profile.customerSeals.get(customer); }
+    [[nodiscard]] int getCustomerFirstDay(int customer) const { return profile.customerFirstVisit.get(customer); }
+    [[nodiscard]] int getCustomerTotalOrders(int customer) const { return profile.customerVisits.get(customer); }
+    [[nodiscard]] bool isCustomerUnlocked(int customer) const { return profile.customersUnlocked.has(customer); }
+    /// Unlocked, and has come in before.
+    [[nodiscard]] bool alreadyEarnedCustomer(int customer) const;
+    /// Unlocked, and has been served.
+    [[nodiscard]] bool hasMetCustomer(int customer) const;
+    void earnCustomerStar(int customer, int stars);
+    void earnCustomerSeal(int customer, int level);
+    void recordCustomerVisit(int customer);
+    /// Every unlocked customer above the closers who has no gold seal, in ascending order. While they are fewer than
+    /// `count`, gold ones are drawn at random to join them.
+    [[nodiscard]] std::vector<int> getCustomerPool(int count) const;
+    /// The first above the closers who has never come in, or else the latest to have first come in; 0 for none.
+    [[nodiscard]] int getNewestCustomer() const;
+    [[nodiscard]] int getCloserCustomer() const;
+    void earnBlueRibbon();
+    [[nodiscard]] bool hasRibbon() const;
+
+    // Ingredients
+    /// False for the blends, which are never locked and have no state.
+    [[nodiscard]] bool hasTopping(std::string_view id, Revealed revealed = Revealed::optional) const;
+    /// The ingredient's title; "" for an id that has none.
+    [[nodiscard]] std::string getToppingName(std::string_view id) const;
+    /// The first ingredient that is unlocked and not yet announced, or `noTopping`.
+    [[nodiscard]] std::string getToppingToReveal() const;
+    [[nodiscard]] std::vector<std::string> getAllToppingsToReveal() const;
+    void rememberRevealedTopping(std::string_view id);
+
+    // Shop upgrades, by tag or by bonus index from 1 to totalBonuses()
+    [[nodiscard]] int totalBonuses() const;
+    [[nodiscard]] bool hasBonus(int bonusIndex) const { return profile.bonusUpgrades.has(bonusIndex); }
+    [[nodiscard]] bool hasBonus(std::string_view tag) const;
+    [[nodiscard]] std::vector<int> getAvailableBonuses() const;
+    /// The seconds of patience that the lobby's furniture adds.
+    [[nodiscard]] int getBonusWaitOffset() const;
+    /// Buys the upgrade and writes the slot; false, with nothing changed, when the tips do not cover it.
+    bool purchaseBonus(int bonusIndex);
+
+    // Badges
+    [[nodiscard]] bool hasBadge(int badge) const { return profile.medalsEarned.has(badge); }
+    void earnBadge(int badge, std::int64_t reward);
+    [[nodiscard]] int getTotalBadgesEarned() const;
+
+    // Context training, by the name of its help frame; other names are ignored
+    [[nodiscard]] bool hasTrained(std::string_view name) const;
+    void setTrained(std::string_view name);
+
+private:
+    struct DayTallies {
+        std::int64_t score = 0;
+        std::int64_t tips = 0;
+        PartScores parts;
+        int customers = 0;
+        std::array<int, 3> meterAwards{};  ///< By machine.
+    };
+
+    enum class RankUp { no, yes };
+    /// Whether what is unlocked also counts as seen, so that nothing announces it.
+    enum class Reveal { no, yes };
+
+    /// In the order of the saved flags.
+    static constexpr std::array<std::string_view, 12> trainingFlagNames{
+        "ticketbuttons", "tickettray",  "tickettrayclose", "cups",   "trashbuild", "closer",
+        "critic",        "boostbutton", "grilltimer",      "ribbon", "chunky",     "smooth"};
+
+    [[nodiscard]] Profile newProfile() const;
+    [[nodiscard]] bool writeSlot(SaveSlots::Occasion occasion);
+    void checkForCheats(const std::string& playerName);
+    void cheatLevelUp(int rank, int seal);
+
+    void unlockCustomerAndTopping(RankUp rankUp, Reveal reveal);
+    void unlockRow(const UnlockData& row, Reveal reveal);
+    void unlockNextFiller(Reveal reveal);
+    void unlockCustomer(int customer, Reveal reveal);
+
+    [[nodiscard]] int averageOf(int sum) const;
+
+    GameModule& gameObj;
+    SaveSlots slots;
+    std::vector<std::string> toppingIndexes;  ///< An id's position is its topping index.
+    int whichSlot = 1;
+    Profile profile;
+    DayTallies today;
 };
 
 }  // namespace game

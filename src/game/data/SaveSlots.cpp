@@ -1,0 +1,162 @@
+#include "game/data/SaveSlots.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/Storage.h"
+#include "game/data/Awards.h"
+
+namespace game {
+namespace {
+
+using nlohmann::json;
+
+constexpr auto saveSlotPrefix = "vellorazumo_";
+constexpr auto saveSlotVersion = "1.0";
+
+/// A list of the profile, its key in a slot and the highest entry that makes sense in it.
+struct ListKey {
+    const char* key;
+    SavedList Profile::*list;
+    int highest;
+};
+
+constexpr ListKey customerLists[] = {
+    {"unlocked", &Profile::customersUnlocked, 1},
+    {"stars", &Profile::customerStars, maxCustomerStars},
+    {"seals", &Profile::customerSeals, Seal::gold},
+    {"visits", &Profile::customerVisits, Profile::maxCount},
+    {"first", &Profile::customerFirstVisit, Profile::maxCount},
+};
+
+std::string storageName(int slot) {
+    return saveSlotPrefix + std::to_string(slot);
+}
+
+/// The value under a key; null when there is none.
+const json& valueOf(const json& slot, const char* key) {
+    static const json missing;
+    const auto found = slot.find(key);
+    return found == slot.end() ? missing : *found;
+}
+
+/// The number held to its range. Anything else gives the lowest.
+template <typename Number>
+Number numberIn(const json& value, Number lowest, Number highest) {
+    if (!value.is_number()) return lowest;
+    return static_cast<Number>(std::clamp<double>(value.get<double>(), lowest, highest));
+}
+
+std::string textOf(const json& value) {
+    return value.is_string() ? value.get<std::string>() : "";
+}
+
+/// The first `length` entries at most, each converted; nothing when the value is no list.
+template <typename Convert>
+std::optional<SavedList> listOf(const json& value, std::size_t length, Convert convert) {
+    if (!value.is_array()) return std::nullopt;
+
+    std::vector<int> entries(std::min(value.size(), length));
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = convert(value[i]);
+    return SavedList(std::move(entries));
+}
+
+std::optional<SavedList> numbersOf(const json& value, std::size_t length, int highest) {
+    return listOf(value, length, [highest](const json& entry) { return numberIn(entry, 0, highest); });
+}
+
+std::optional<SavedList> flagsOf(const json& value, std::size_t length) {
+    return listOf(value, length, [](const json& entry) { return entry == 1 ? 1 : 0; });
+}
+
+/// Orders and lineups cannot be made without what a career starts with.
+void keepStartingFlags(SavedList& flags, const SavedList& starting) {
+    for (int i = 0; i < starting.size(); ++i) {
+        if (starting.has(i)) flags.set(i, 1);
+    }
+}
+
+void readTotals(const json& slot, Profile& profile) {
+    profile.myName = textOf(valueOf(slot, "playername"));
+    profile.whichCharacter = textOf(valueOf(slot, "character")) == Worker::lisbet ? Worker::lisbet : Worker::dorvin;
+    profile.myRank = numberIn(valueOf(slot, "rank"), 1, Profile::maxRank);
+    profile.currentDay = numberIn(valueOf(slot, "day"), 1, Profile::maxCount);
+    profile.totalScore = numberIn<std::int64_t>(valueOf(slot, "score"), 0, Profile::maxTotal);
+    profile.totalTips = numberIn<std::int64_t>(valueOf(slot, "tips"), 0, Profile::maxTotal);
+    profile.lastRibbon = numberIn(valueOf(slot, "ribbon"), 0, Profile::maxCount);
+}
+
+void readCustomers(const json& slot, const Profile& fresh, Profile& profile) {
+    for (const auto& [key, list, highest] : customerLists) {
+        const int length = (fresh.*list).size();
+        profile.*list = numbersOf(valueOf(slot, key), length, highest).value_or(fresh.*list);
+        (profile.*list).padTo(length);
+        (profile.*list).set(0, 0);
+    }
+    keepStartingFlags(profile.customersUnlocked, fresh.customersUnlocked);
+}
+
+void readIngredients(const json& slot, const Profile& fresh, Profile& profile) {
+    const int length = fresh.toppingsUnlocked.size();
+    profile.toppingsUnlocked = flagsOf(valueOf(slot, "toppings"), length).value_or(fresh.toppingsUnlocked);
+    profile.toppingsRevealed = flagsOf(valueOf(slot, "toppingsrevealed"), length).value_or(profile.toppingsUnlocked);
+    keepStartingFlags(profile.toppingsUnlocked, fresh.toppingsUnlocked);
+    keepStartingFlags(profile.toppingsRevealed, fresh.toppingsRevealed);
+}
+
+void readAchievements(const json& slot, const Profile& fresh, Profile& profile) {
+    const json& bonuses = valueOf(slot, "bonuses");
+    profile.bonusUpgrades = flagsOf(bonuses, bonuses.size()).value_or(SavedList{});
+    profile.bonusUpgrades.padTo(fresh.bonusUpgrades.size());
+    profile.bonusUpgrades.set(0, 0);
+
+    const int badges = fresh.medalProgress.size();
+    profile.medalsEarned = flagsOf(valueOf(slot, "medalsEarned"), badges).value_or(SavedList{});
+    profile.medalProgress = numbersOf(valueOf(slot, "medalProgress"), badges, Profile::maxCount).value_or(SavedList{});
+    profile.trainingFlags = flagsOf(valueOf(slot, "trainingflags"), fresh.trainingFlags.size()).value_or(SavedList{});
+}
+
+}  // namespace
+
+SaveSlots::SaveSlots(engine::Storage& storage) : storage(storage) {}
+
+std::optional<SaveSlots::Contents> SaveSlots::read(int slot, const Profile& fresh) const {
+    const std::optional<json> stored = storage.read(storageName(slot));
+    if (!stored) return std::nullopt;
+    if (const json& rank = valueOf(*stored, "rank"); !rank.is_number() || rank == 0) return std::nullopt;
+
+    Profile profile;
+    readTotals(*stored, profile);
+    readCustomers(*stored, fresh, profile);
+    readIngredients(*stored, fresh, profile);
+    readAchievements(*stored, fresh, profile);
+    return Contents{std::move(profile), valueOf(*stored, "toppings").is_array()};
+}
+
+bool SaveSlots::write(int slot, const Profile& profile, Occasion occasion) {
+    json stored = {
+        {"playername", profile.myName},
+        {"character", profile.whichCharacter},
+        {"rank", profile.myRank},
+        {"day", profile.currentDay},
+        {"score", profile.totalScore},
+        {"tips", profile.totalTips},
+        {"ribbon", profile.lastRibbon},
+        {"toppings", profile.toppingsUnlocked.values()},
+        {"toppingsrevealed", profile.toppingsRevealed.values()},
+        {"bonuses", profile.bonusUpgrades.values()},
+        {"medalsEarned", profile.medalsEarned.values()},
+        {"medalProgress", profile.medalProgress.values()},
+        {"trainingflags", profile.trainingFlags.values()},
+    };
+    for (const ListKey& entry : customerLists) stored[entry.key] = (profile.*entry.list).values();
+    if (occasion == Occasion::save) stored["version"] = saveSlotVersion;
+    return storage.write(storageName(slot), stored);
+}
+
+void SaveSlots::erase(int slot) {
+    storage.erase(storageName(slot));
+}
+
+}  // namespace game

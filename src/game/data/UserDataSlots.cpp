@@ -1,0 +1,154 @@
+// The half of UserData that starts, loads and writes careers; the rules of play are in UserData.cpp.
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <utility>
+
+#include "game/api/utils/Tracer.h"
+#include "game/core/GameModule.h"
+#include "game/data/CustomerData.h"
+#include "game/data/GameData.h"
+#include "game/data/Ranks.h"
+#include "game/data/UserData.h"
+#include "game/managers/ChallengeManager.h"
+
+namespace game {
+namespace {
+
+// The player names that the developer mode offers.
+constexpr std::string_view rankName = "dbgsetlvl";
+constexpr std::string_view bronzeName = "copper29";
+constexpr std::string_view goldName = "ruby41";
+
+constexpr int lateGameRank = 67;
+constexpr std::int64_t cheatTips = 500'000;
+
+/// The number that follows the rank name in a player name; nothing when the name is not of that kind.
+std::optional<int> rankAskedBy(std::string name) {
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::size_t start = name.find(rankName);
+    if (start == std::string::npos) return std::nullopt;
+
+    int rank = 1;
+    std::from_chars(name.data() + start + rankName.size(), name.data() + name.size(), rank);
+    return std::clamp(rank, 1, Profile::maxRank);
+}
+
+std::string nameOrWorker(const std::string& playerName, const std::string& character) {
+    if (playerName.find_first_not_of(' ') != std::string::npos) return playerName;
+    return character == Worker::lisbet ? "Lisbet" : "Dorvin";
+}
+
+}  // namespace
+
+void UserData::createNewSlot(int slot, const std::string& playerName, const std::string& character) {
+    whichSlot = slot;
+    setProfile(newProfile());
+    profile.myName = nameOrWorker(playerName, character);
+    profile.whichCharacter = character;
+    gameObj.challengeManager->recordUnlockTopping();
+    checkForCheats(playerName);
+
+    if (!writeSlot(SaveSlots::Occasion::creation)) Tracer::error("Error saving new slot.");
+}
+
+void UserData::loadData(int slot) {
+    const Profile fresh = newProfile();
+    const auto contents = slots.read(slot, fresh).value_or(SaveSlots::Contents{fresh, /*hadIngredients=*/false});
+    whichSlot = slot;
+    setProfile(contents.profile);
+    if (contents.hadIngredients) return;
+
+    // The starting ingredients count toward their badges, as in a new slot.
+    gameObj.challengeManager->recordUnlockTopping();
+}
+
+std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) const {
+    const auto contents = slots.read(slot, newProfile());
+    if (!contents) return std::nullopt;
+
+    const Profile& stored = contents->profile;
+    return SlotLabels{.name = stored.myName.empty() ? "Anonymous" : stored.myName,
+                      .score = stored.totalScore,
+                      .tips = stored.totalTips,
+                      .rank = stored.myRank,
+                      .title = rankTitle(stored.myRank),
+                      .day = stored.currentDay};
+}
+
+void UserData::eraseSlot(int slot) {
+    slots.erase(slot);
+}
+
+void UserData::saveData() {
+    if (!writeSlot(SaveSlots::Occasion::save)) Tracer::error("Error Saving Data.");
+}
+
+void UserData::setProfile(Profile career) {
+    profile = std::move(career);
+    gameObj.challengeManager->resetAllTallies();
+    gameObj.challengeManager->populateMedalProgress(profile.medalProgress.values());
+    clearScoresForToday();
+}
+
+Profile UserData::newProfile() const {
+    Profile fresh;
+    for (SavedList* list : {&fresh.customersUnlocked, &fresh.customerStars, &fresh.customerSeals, &fresh.customerVisits,
+                            &fresh.customerFirstVisit}) {
+        list->padTo(gameObj.customerData->getCustomerTotal() + 1);
+    }
+    for (int customer = 1; customer <= closerCustomers + initialCustomers; ++customer) {
+        fresh.customersUnlocked.set(customer, 1);
+        fresh.customerFirstVisit.set(customer, 1);
+    }
+
+    for (int index = 0; index < std::ssize(toppingIndexes); ++index) {
+        fresh.toppingsUnlocked.set(index, gameObj.gameData->getUnlockByTag(toppingIndexes[index])->rank == 0 ? 1 : 0);
+    }
+    fresh.toppingsRevealed = fresh.toppingsUnlocked;
+
+    fresh.bonusUpgrades.padTo(totalBonuses() + 1);
+    fresh.medalProgress.padTo(gameObj.challengeManager->getNumberOfBadges());
+    fresh.trainingFlags.padTo(static_cast<int>(trainingFlagNames.size()));
+    return fresh;
+}
+
+bool UserData::writeSlot(SaveSlots::Occasion occasion) {
+    profile.medalProgress = SavedList(gameObj.challengeManager->getMedalProgressArray());
+    return slots.write(whichSlot, profile, occasion);
+}
+
+void UserData::checkForCheats(const std::string& playerName) {
+    if (const auto rank = rankAskedBy(playerName)) {
+        Tracer::log("Cheat Leveling up to Rank " + std::to_string(*rank));
+        cheatLevelUp(*rank, Seal::none);
+    } else if (playerName == bronzeName) {
+        cheatLevelUp(lateGameRank, Seal::bronze);
+    } else if (playerName == goldName) {
+        cheatLevelUp(lateGameRank, Seal::gold);
+    }
+}
+
+void UserData::cheatLevelUp(int rank, int seal) {
+    profile.totalTips = cheatTips;
+    unlockCustomerAndTopping(RankUp::no, Reveal::yes);
+
+    // A day for each rank. What the last one brings is left to be announced.
+    for (int reached = 2; reached <= rank; ++reached) {
+        profile.myRank = reached;
+        profile.currentDay = reached;
+        profile.totalScore = rankLimit(reached) + 1;
+        unlockCustomerAndTopping(RankUp::no, Reveal::yes);
+        unlockCustomerAndTopping(RankUp::yes, reached < rank ? Reveal::yes : Reveal::no);
+    }
+    if (seal == Seal::none) return;
+
+    for (int customer = 1; customer < profile.customersUnlocked.size(); ++customer) {
+        if (!isCustomerUnlocked(customer)) continue;
+        profile.customerSeals.set(customer, seal);
+        profile.customerStars.set(customer, maxCustomerStars);
+    }
+}
+
+}  // namespace game

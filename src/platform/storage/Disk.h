@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace platform {
+
+/// The single steps by which files change on a disk. They are virtual so that a test can fail, or stop at, each one.
+class Disk {
+public:
+    using Path = std::filesystem::path;
+
+    virtual ~Disk() = default;
+
+    [[nodiscard]] virtual std::error_code read(const Path& file, std::string& text);
+    /// Makes or replaces the file, and returns when its content would survive a power cut.
+    [[nodiscard]] virtual std::error_code write(const Path& file, std::string_view text);
+    /// Atomic: `to` is at every moment either the old file or the new one.
+    [[nodiscard]] virtual std::error_code rename(const Path& from, const Path& to);
+    /// A file that is not there is no error.
+    [[nodiscard]] virtual std::error_code remove(const Path& file);
+    /// Returns when the folder's renames and removals would survive a power cut.
+    [[nodiscard]] virtual std::error_code syncFolder(const Path& folder);
+};
+
+}  // namespace platform
