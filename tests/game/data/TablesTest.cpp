@@ -1,0 +1,156 @@
+// The tables name one another's rows by text, so only these tests notice when they drift apart.
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "game/data/BadgeList.h"
+#include "game/data/FoodData.h"
+#include "game/data/Ranks.h"
+#include "game/data/ToppingData.h"
+#include "game/data/UnlockData.h"
+#include "game/data/customers/Roster.h"
+
+namespace game {
+namespace {
+
+using namespace FoodData;
+
+std::multiset<std::string> lockableIds() {
+    std::multiset<std::string> ids;
+    for (const Ids& list : {getSheetSizes(), getSheetMixables(), getSheetPourables(), getSheetPlaceables()}) {
+        ids.insert(list.begin(), list.end());
+    }
+    return ids;
+}
+
+bool holds(const Ids& ids, const std::string& id) { return std::ranges::count(ids, id) == 1; }
+
+TEST(Tables, EveryIngredientHasOneFamilyAndOneUnlockRow) {
+    std::multiset<std::string> rows;
+    for (const UnlockData& row : makeUnlockTable()) {
+        if (row.type != UnlockData::Type::topping) continue;
+
+        const std::string& id = row.tag;
+        rows.insert(id);
+        EXPECT_EQ(holds(getSheetSizes(), id) + isMixable(id) + isMixingSyrup(id) + isToppingSyrup(id) + isShaker(id) + isWhippedCream(id) + isPlaceable(id), 1) << id;
+        EXPECT_EQ(row.title.ends_with(" Syrup"), isMixingSyrup(id)) << id;
+    }
+    EXPECT_EQ(rows.size(), 77U);
+    EXPECT_EQ(rows, lockableIds());
+}
+
+TEST(Tables, TicketCellsKeepTheirPlaces) {
+    EXPECT_EQ(getSheetMixables()[0], "birthdaycake");
+    EXPECT_EQ(getSheetMixables()[18], "bananasyrup");
+    EXPECT_EQ(getSheetMixables()[35], "vanillasyrup");
+    EXPECT_EQ(getSheetPourables()[9], "chococream");
+    EXPECT_EQ(getSheetPourables()[22], "sprinkles");
+    EXPECT_TRUE(std::ranges::is_sorted(getSheetPlaceables()));
+}
+
+TEST(Tables, WhatIsPouredHasAPourRecordOfItsKind) {
+    const ToppingData table;
+    for (const std::string& id : lockableIds()) {
+        const ToppingItem* item = table.getToppingItemData(id);
+        ASSERT_EQ(item != nullptr, holds(getSheetPourables(), id)) << id;
+        if (!item) continue;
+
+        EXPECT_EQ(item->isSauce, isToppingSyrup(id)) << id;
+        EXPECT_EQ(item->isWhippedCream, isWhippedCream(id)) << id;
+    }
+    EXPECT_EQ(table.getMaxParticlesNeeded(), 66);
+    EXPECT_EQ(table.getMaxParticlesNeeded(ToppingData::WithSauces::yes), 100);
+}
+
+TEST(Tables, TheUnlockRowsListTheRosterInOrderAndEachRankBringsOneOfEach) {
+    Ids names{"Placeholder"};
+    std::map<int, int> toppings;
+    std::map<int, int> customers;
+    for (const UnlockData& row : makeUnlockTable()) {
+        if (row.type != UnlockData::Type::topping) names.push_back(row.tag);
+        toppings[row.rank] += row.type == UnlockData::Type::topping;
+        customers[row.rank] += row.type == UnlockData::Type::customer;
+    }
+
+    const auto roster = makeRoster();
+    EXPECT_EQ(roster.size(), 91U);
+    EXPECT_TRUE(std::ranges::equal(names, roster, {}, {}, &CustomerDataFile::customerName));
+    EXPECT_EQ(toppings[0], 19);
+    EXPECT_EQ(customers[0], 13);
+    for (int rank = 1; rank <= 67; ++rank) {
+        EXPECT_EQ(toppings[rank], rank <= 58 ? 1 : 0) << rank;
+        EXPECT_EQ(customers[rank], rank <= 66 ? 1 : 0) << rank;
+    }
+}
+
+TEST(Tables, EveryFavouriteIsASundaeThatFitsTheTicket) {
+    const auto roster = makeRoster();
+    for (std::size_t index = 2; index < roster.size(); ++index) {
+        SCOPED_TRACE(roster[index].customerName);
+        const CustomerOrder& order = roster[index].customerOrder;
+        EXPECT_EQ(roster[index].isCloser, index <= 7);
+        EXPECT_TRUE(holds(getSheetSizes(), order.size) && holds(getSheetBlends(), order.blend));
+        EXPECT_TRUE(isMixable(order.mixable) && isMixingSyrup(order.syrup));
+        EXPECT_LE(order.toppings.size() + order.placeables.size(), 5U);
+
+        ASSERT_GE(order.toppings.size(), 2U);
+        EXPECT_TRUE(isWhippedCream(order.toppings.front()));
+        EXPECT_TRUE(std::all_of(order.toppings.begin() + 1, order.toppings.end(), [](const std::string& id) { return isToppingSyrup(id) || isShaker(id); }));
+
+        EXPECT_FALSE(order.placeables.empty());
+        for (const PlaceableRow& row : order.placeables) {
+            EXPECT_NE(row, PlaceableRow{});
+            EXPECT_EQ(std::ranges::count_if(row, isPlaceable) + std::ranges::count(row, ""), 3);
+        }
+    }
+}
+
+TEST(Tables, BadgesNameOnlyWhatExistsAndPay973Dollars) {
+    const auto badges = makeBadgeList();
+    const auto roster = makeRoster();
+    std::int64_t rewards = 0;
+    std::multiset<std::string> used;
+    std::multiset<std::string> collected;
+    for (const Challenge& badge : badges) {
+        rewards += badge.rewardMoney;
+        if (const auto* use = std::get_if<goal::UseTopping>(&badge.goal)) used.insert(use->topping);
+        if (const auto* family = std::get_if<goal::UnlockToppings>(&badge.goal)) {
+            collected.insert(family->toppings.begin(), family->toppings.end());
+            EXPECT_EQ(badge.targetAmount, std::ssize(family->toppings)) << badge.title;
+        }
+        if (const auto* group = std::get_if<goal::ServeCustomers>(&badge.goal)) {
+            for (const std::string& name : group->customers) {
+                EXPECT_EQ(std::ranges::count(roster, name, &CustomerDataFile::customerName), 1) << name;
+                EXPECT_EQ(badge.targetAmount, std::ssize(group->customers)) << badge.title;
+            }
+        }
+    }
+
+    EXPECT_EQ(badges.size(), 120U);
+    EXPECT_EQ(rewards, 97'300);
+    EXPECT_EQ(collected, lockableIds());
+    used.erase(used.find(SIZE_MEDIUM));  // The one ingredient with two badges.
+    EXPECT_EQ(used, lockableIds());
+    EXPECT_EQ(badges[110].description, "Serve 30 Sundaes with Red Velvet Syrup");
+}
+
+TEST(Ranks, CostMoreUntilRank12AndKeepTheLastTitle) {
+    const struct {
+        int rank;
+        std::int64_t limit;
+        std::string title;
+    } cases[] = {
+        {1, 0, "Newbie"}, {2, 300, "Trainee"}, {3, 750, "Tray Cleaner"}, {12, 11'550, "Butterscotch Buddy"},
+        {13, 13'350, "Waffle Wedger"}, {67, 110'550, "Better Than Tolko!"}, {2'000'012, 3'600'011'550, "Better Than Tolko!"},
+    };
+    for (const auto& [rank, limit, title] : cases) {
+        EXPECT_EQ(rankLimit(rank), limit) << rank;
+        EXPECT_EQ(rankTitle(rank), title) << rank;
+    }
+}
+
+}  // namespace
+}  // namespace game
