@@ -5,7 +5,6 @@
 
 #include "engine/Math.h"
 #include "engine/Runtime.h"
-#include "game/api/utils/StringUtility.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
 #include "game/data/CustomerData.h"
@@ -20,7 +19,6 @@ constexpr int daysPerWeek = 7;
 constexpr int ribbonDaysActive = 3;
 constexpr std::int64_t baseWeeklyWage = 7500;
 constexpr std::int64_t wageIncreasePerRank = 250;
-constexpr std::int64_t centsPerDollar = 100;
 
 /// -1 when the list lacks the name; a SavedList reads 0 there and ignores a write.
 int positionOf(const auto& names, std::string_view name) {
@@ -84,11 +82,6 @@ std::int64_t UserData::getTipsTotal(Today when) const {
 
 void UserData::addToTotalTips(std::int64_t cents) {
     profile.totalTips += cents;
-}
-
-std::string UserData::moneyText(std::int64_t cents) {
-    const std::string rest = std::to_string(cents % centsPerDollar);
-    return "$" + StringUtility::addCommasToNumber(cents / centsPerDollar) + (rest.size() == 1 ? ".0" : ".") + rest;
 }
 
 // ---- Today's tallies

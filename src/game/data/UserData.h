@@ -69,7 +69,7 @@ public:
     /// The way from this rank to the next, from 0 to 1.
     [[nodiscard]] double getCurrentPointPercentage(Today when = Today::included) const;
 
-    // Days and money
+    // Days and money; StringUtility::moneyText turns an amount into what the screens show
     [[nodiscard]] int getDay() const { return profile.currentDay; }
     [[nodiscard]] bool isPayday() const;
     [[nodiscard]] std::string getPaydayMessage() const;
@@ -78,8 +78,6 @@ public:
     [[nodiscard]] std::int64_t getTipsTotal(Today when = Today::excluded) const;
     /// Money that is no part of a day's takings: the wage, or a reward.
     void addToTotalTips(std::int64_t cents);
-    /// Any of the amounts above as the screens show it: "$1,234.05".
-    [[nodiscard]] static std::string moneyText(std::int64_t cents);
 
     // Today's tallies
     void addToCustomersToday(int customer);

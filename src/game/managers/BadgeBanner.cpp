@@ -1,6 +1,5 @@
 #include "game/managers/BadgeBanner.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/Runtime.h"
@@ -10,6 +9,7 @@
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
 #include "game/managers/SoundManager.h"
+#include "game/models/CachedBitmapSheet.h"
 
 namespace game {
 namespace {
@@ -52,21 +52,21 @@ void BadgeBanner::checkForDisplayingBadges() {
 }
 
 void BadgeBanner::loadBadgeIcon(int badge) {
-    const std::string path = "icons/dolvarique/assets/badges/badge" + std::to_string(badge) + ".png";
+    const std::string path = packagedPictureFolder + "badges/badge" + std::to_string(badge) + ".png";
     thumbIsLoaded = false;
     handlers += gameObj.runtime.loader.load(path, [this, path](engine::ImagePtr icon) {
         thumbIsLoaded = true;
-        icon ? thumbLoaded(std::move(icon)) : thumbLoadError(path);
+        if (icon) {
+            thumbLoaded(std::move(icon));
+        } else {
+            Tracer::error("Error loading a thumb!: " + path);
+        }
     });
 }
 
 void BadgeBanner::thumbLoaded(engine::ImagePtr icon) {
     Tracer::info("Thumb loaded.");
     badgeDropdown->clip("panel").add<engine::Bitmap>(std::move(icon))->moveTo(iconPlace);
-}
-
-void BadgeBanner::thumbLoadError(const std::string& path) {
-    Tracer::error("Error loading a thumb!: " + path);
 }
 
 void BadgeBanner::animateBadgeDropdown() {
@@ -81,11 +81,11 @@ void BadgeBanner::animateBadgeDropdown() {
 
 void BadgeBanner::drop() {
     if (!thumbIsLoaded) return;
-    if (EASE_SNAP(badgeDropdown->y, 0, 1 / dropdownSpeed)) dropdownOnScreenTimer = 1;
+    if (Motion::easeTo(badgeDropdown->y, 0, dropdownSpeed)) dropdownOnScreenTimer = 1;
 }
 
 void BadgeBanner::rise() {
-    if (EASE_SNAP(badgeDropdown->y, dropdownStartY, 1 / dropdownSpeed)) finish();
+    if (Motion::approach(badgeDropdown->y, dropdownStartY, dropdownSpeed)) finish();
 }
 
 void BadgeBanner::clickBadgeDropdown() {

@@ -29,7 +29,6 @@ private:
     void checkForDisplayingBadges();
     void loadBadgeIcon(int badge);
     void thumbLoaded(engine::ImagePtr icon);
-    void thumbLoadError(const std::string& path);
     void animateBadgeDropdown();
     void drop();
     void rise();

@@ -19,7 +19,7 @@ bool holds(const auto& list, const auto& value) {
 
 constexpr auto always = [](const auto&) { return true; };
 
-std::int64_t testedValue(goal::ScoreType type, const PartScores& scores, std::int64_t points) {
+std::int64_t testedValue(goal::ScoreType type, const PartScores& scores, std::int64_t orderPoints) {
     using enum goal::ScoreType;
     switch (type) {
         case waiting: return scores.waiting;
@@ -28,8 +28,9 @@ std::int64_t testedValue(goal::ScoreType type, const PartScores& scores, std::in
         case topping: return scores.topping;
         // Rounded down, so that only four perfect parts make a perfect order.
         case overall: return (scores.waiting + scores.building + scores.mixing + scores.topping) / 4;
-        default: return points;
+        case points: return orderPoints;
     }
+    return 0;
 }
 
 std::vector<int> membersOf(const goal::ServeCustomers& group, const CustomerData& roster) {

@@ -114,8 +114,7 @@ TEST_F(Progression, TheWeekSetsPaydayAndTheCloser) {
     }
 
     startAtRank(3);
-    EXPECT_EQ(UserData::moneyText(user.getWeeklyWage()), "$80.00");
-    EXPECT_EQ(UserData::moneyText(123'405), "$1,234.05");
+    EXPECT_EQ(user.getWeeklyWage(), 8000);
 }
 
 TEST_F(Progression, ARibbonLastsItsDayAndThreeMore) {
