@@ -83,7 +83,7 @@ void GameModule::initGame() {
     open(customerData, *this);
     open(gameData, *this);
     open(userData, *this);
-    open(toppingData, *this);
+    open(toppingData);
     open(challengeManager, *this);
     open(bitmapManager, *this);
     open(soundManager, *this);
@@ -91,7 +91,7 @@ void GameModule::initGame() {
     // The loads wait for a frame, so that the loading clip is seen first.
     loadingClip = std::make_unique<LoadingClip>(runtime, "initializeMC", *gameStage);
     firstFrame = runtime.onFrame([this] { preloadImages(); });
-    customerData->outputTallies();
+    CustomerData::outputTallies();
 }
 
 void GameModule::buildLayers() {
@@ -234,7 +234,7 @@ void GameModule::removeNewToppingScreen() {
 
 void GameModule::setupGame(const std::optional<KeptFigures>& yesterdayData) {
     removeEndOfDayScreen();
-    training = userData->currentDay == 1;
+    training = userData->getDay() == 1;
     if (training) trainingStep = 1;
 
     open(controls, *this);

@@ -1,7 +1,6 @@
-#include "game/data/CustomerData.h"
-
 #include <numeric>
 
+#include "game/data/CustomerData.h"
 #include "support/CareerTest.h"
 
 namespace game {
@@ -16,7 +15,9 @@ std::vector<int> span(int first, int last) {
 }
 
 TEST_F(Roster, FindsCustomersByEitherFormOfTheirStoredName) {
-    const std::pair<const char*, int> cases[] = {{"Mimsy", 1}, {"Tolko Brisco", 85}, {"TolkoBrisco", 85}, {"Kicky Brom", 90}, {"DorvinOrLisbet", 12}, {"Lisbet", -1}, {"Placeholder", -1}, {"mimsy", -1}};
+    const std::pair<const char*, int> cases[] = {{"Mimsy", 1},        {"Tolko Brisco", 85},   {"TolkoBrisco", 85},
+                                                 {"Kicky Brom", 90},  {"DorvinOrLisbet", 12}, {"Lisbet", -1},
+                                                 {"Placeholder", -1}, {"mimsy", -1}};
     for (const auto& [name, index] : cases) EXPECT_EQ(customers.getCustomerIndex(name), index) << name;
     EXPECT_EQ(customers.getCustomerName(3), "Skipper Halla");
     EXPECT_EQ(customers.getCustomerClipName(3), "SkipperHalla");
@@ -32,13 +33,16 @@ TEST_F(Roster, TheWorkerWhoWasNotChosenComesAsACustomer) {
 
 TEST_F(Roster, TheGalleryDescribesTheFittedOrder) {
     EXPECT_EQ(customers.getCustomerToppingString(1), "Changes every visit!");
-    EXPECT_EQ(customers.getCustomerToppingString(9), "medium regular Sundae with Chocolate, Nutty Butter Cups, and Chocolate Mousse");
-    EXPECT_EQ(customers.getCustomerToppingString(11), "medium regular Sundae with Strawberry, Blueberries, and Whipped Cream");
+    EXPECT_EQ(customers.getCustomerToppingString(9),
+              "medium regular Sundae with Chocolate, Nutty Butter Cups, and Chocolate Mousse");
+    EXPECT_EQ(customers.getCustomerToppingString(11),
+              "medium regular Sundae with Strawberry, Blueberries, and Whipped Cream");
 }
 
 TEST_F(Roster, TheGalleryShowsTheServedFirstAndTheRestAsTheyWillUnlock) {
     std::vector<int> byRank;
-    for (const auto& part : {span(1, 49), span(86, 90), span(50, 85)}) byRank.insert(byRank.end(), part.begin(), part.end());
+    for (const auto& part : {span(1, 49), span(86, 90), span(50, 85)})
+        byRank.insert(byRank.end(), part.begin(), part.end());
     EXPECT_EQ(customers.getCustomerLineupForMenu(), byRank);
     EXPECT_EQ(customers.getNumCustomersUnlocked(), 0);
 
@@ -62,7 +66,8 @@ TEST_F(Roster, OnlyTheCriticWaitsForAnIngredientToBeAnnounced) {
     edit([](Profile& career) { career.toppingsUnlocked = SavedList(std::vector(77, 1)), career.currentDay = 8; });
 
     EXPECT_EQ(customers.getCustomerOrderData(9).size, "large");
-    EXPECT_EQ(customers.getCustomerOrderData(1).toppings, (std::vector<std::string>{"whippedcream", "strawberrytop", "chocotop", "nuts"}));
+    EXPECT_EQ(customers.getCustomerOrderData(1).toppings,
+              (std::vector<std::string>{"whippedcream", "strawberrytop", "chocotop", "nuts"}));
 }
 
 }  // namespace

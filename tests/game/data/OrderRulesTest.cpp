@@ -1,10 +1,9 @@
-#include "game/data/OrderRules.h"
-
 #include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "game/data/OrderRules.h"
 #include "game/data/UnlockData.h"
 
 namespace game {
@@ -25,16 +24,27 @@ TEST(CustomerOrder, ListsItsItemsAsTheTicketDoes) {
     order.addPlaceables("oreos", "", "oreos");
     order.addPlaceables("", "waffle");
 
-    const OrderArray elements{{"large"}, {"smooth"}, {"kiwi"}, {"mintsyrup"}, {"chococream"}, {"nuts"}, {"oreos", "", "oreos"}, {"", "waffle", ""}};
+    const OrderArray elements{
+        {"large"},         {"smooth"}, {"kiwi"}, {"mintsyrup"}, {"chococream"}, {"nuts"}, {"oreos", "", "oreos"},
+        {"", "waffle", ""}};
     EXPECT_EQ(order.getOrderAsArray(), elements);
-    EXPECT_EQ(order.getOrderShallowArray(), (Ids{"large", "smooth", "kiwi", "mintsyrup", "chococream", "nuts", "oreos", "oreos", "waffle"}));
+    EXPECT_EQ(order.getOrderShallowArray(),
+              (Ids{"large", "smooth", "kiwi", "mintsyrup", "chococream", "nuts", "oreos", "oreos", "waffle"}));
 }
 
 TEST(Fitting, LockedLayersAreReplacedOrDropped) {
-    const CustomerOrder favourite{"small", "chunky", "pbcups", "chocosyrup",
-        {"mauicream", "chocotop", "mangotop", "nuts"}, {{"", "waffle", ""}, {"cherries", "swizzle", "cherries"}}};
-    const CustomerOrder fitted{"medium", "chunky", "pbcups", "chocosyrup",
-        {"whippedcream", "chocotop", "nuts"}, {{"cherries", "", "cherries"}}};
+    const CustomerOrder favourite{"small",
+                                  "chunky",
+                                  "pbcups",
+                                  "chocosyrup",
+                                  {"mauicream", "chocotop", "mangotop", "nuts"},
+                                  {{"", "waffle", ""}, {"cherries", "swizzle", "cherries"}}};
+    const CustomerOrder fitted{"medium",
+                               "chunky",
+                               "pbcups",
+                               "chocosyrup",
+                               {"whippedcream", "chocotop", "nuts"},
+                               {{"cherries", "", "cherries"}}};
 
     EXPECT_EQ(fitOrder(favourite, unlockedAtRank(0)), fitted);
     EXPECT_EQ(fitOrder(favourite, unlockedAtRank(58)), favourite);
@@ -63,8 +73,12 @@ TEST(Fitting, ALockedFlavourGivesWayToTheNearestOne) {
 }
 
 TEST(FoodCritic, OrdersOnDay8WhatHerDrawsSay) {
-    const CustomerOrder expected{"medium", "regular", "pbcups", "vanillasyrup",
-        {"whippedcream", "strawberrytop", "chocotop", "nuts"}, {{"", "cherries", ""}}};
+    const CustomerOrder expected{"medium",
+                                 "regular",
+                                 "pbcups",
+                                 "vanillasyrup",
+                                 {"whippedcream", "strawberrytop", "chocotop", "nuts"},
+                                 {{"", "cherries", ""}}};
     EXPECT_EQ(foodCriticOrder(8, unlockedAtRank(0)), expected);
 }
 

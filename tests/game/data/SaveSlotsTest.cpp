@@ -1,8 +1,7 @@
-#include "game/data/SaveSlots.h"
-
 #include <nlohmann/json.hpp>
 
 #include "game/data/Ranks.h"
+#include "game/data/SaveSlots.h"
 #include "support/CareerTest.h"
 
 namespace game {
@@ -41,7 +40,11 @@ protected:
 TEST_F(Slots, KeepTheirFormat) {
     user.createNewSlot(1, "Lisbet", Worker::lisbet);
     json slot = stored();
-    const std::pair<const char*, std::size_t> lists[] = {{"unlocked", 91}, {"stars", 91}, {"seals", 91}, {"visits", 91}, {"first", 91}, {"toppings", 77}, {"toppingsrevealed", 77}, {"bonuses", 22}, {"medalsEarned", 0}, {"medalProgress", 120}, {"trainingflags", 12}};
+    const std::pair<const char*, std::size_t> lists[] = {
+        {"unlocked", 91},         {"stars", 91},        {"seals", 91},
+        {"visits", 91},           {"first", 91},        {"toppings", 77},
+        {"toppingsrevealed", 77}, {"bonuses", 22},      {"medalsEarned", 0},
+        {"medalProgress", 120},   {"trainingflags", 12}};
     for (const auto& [key, length] : lists) {
         EXPECT_EQ(slot.at(key).size(), length) << key;
         slot.erase(key);
@@ -101,7 +104,12 @@ TEST_F(Slots, ListAndEraseWithoutTouchingTheCareerInPlay) {
 
 TEST_F(Slots, AnOlderSlotIsFilledOut) {
     user.saveScores();
-    loadWith({{"character", nullptr}, {"toppingsrevealed", nullptr}, {"bonuses", {0, 1}}, {"unlocked", std::vector(60, 1)}, {"trainingflags", nullptr}, {"visits", nullptr}});
+    loadWith({{"character", nullptr},
+              {"toppingsrevealed", nullptr},
+              {"bonuses", {0, 1}},
+              {"unlocked", std::vector(60, 1)},
+              {"trainingflags", nullptr},
+              {"visits", nullptr}});
 
     EXPECT_EQ(user.whichCharacter(), "dorvin");
     EXPECT_TRUE(user.hasTopping("smores", Revealed::required));
@@ -126,7 +134,21 @@ TEST_F(Slots, AnIngredientPastAShortRevealedListIsAnnouncedOnlyOnce) {
 }
 
 TEST_F(Slots, AnyNonsenseUnderAnyKeyStillLoadsAPlayableCareer) {
-    const json nonsense[] = {nullptr, true, "../text", -7, 0.5, 1e18, 1e300, 2147483647, json::object(), json::array(), std::vector(500, 9), std::vector(500, 1), std::vector(500, 0), std::vector(500, -1e30), std::vector(20, json{"a", "b"})};
+    const json nonsense[] = {nullptr,
+                             true,
+                             "../text",
+                             -7,
+                             0.5,
+                             1e18,
+                             1e300,
+                             2147483647,
+                             json::object(),
+                             json::array(),
+                             std::vector(500, 9),
+                             std::vector(500, 1),
+                             std::vector(500, 0),
+                             std::vector(500, -1e30),
+                             std::vector(20, json{"a", "b"})};
     const json sound = stored();
     for (const auto& entry : sound.items()) {
         for (const json& value : nonsense) {

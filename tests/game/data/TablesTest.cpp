@@ -26,7 +26,9 @@ std::multiset<std::string> lockableIds() {
     return ids;
 }
 
-bool holds(const Ids& ids, const std::string& id) { return std::ranges::count(ids, id) == 1; }
+bool holds(const Ids& ids, const std::string& id) {
+    return std::ranges::count(ids, id) == 1;
+}
 
 TEST(Tables, EveryIngredientHasOneFamilyAndOneUnlockRow) {
     std::multiset<std::string> rows;
@@ -35,7 +37,10 @@ TEST(Tables, EveryIngredientHasOneFamilyAndOneUnlockRow) {
 
         const std::string& id = row.tag;
         rows.insert(id);
-        EXPECT_EQ(holds(getSheetSizes(), id) + isMixable(id) + isMixingSyrup(id) + isToppingSyrup(id) + isShaker(id) + isWhippedCream(id) + isPlaceable(id), 1) << id;
+        EXPECT_EQ(holds(getSheetSizes(), id) + isMixable(id) + isMixingSyrup(id) + isToppingSyrup(id) + isShaker(id) +
+                      isWhippedCream(id) + isPlaceable(id),
+                  1)
+            << id;
         EXPECT_EQ(row.title.ends_with(" Syrup"), isMixingSyrup(id)) << id;
     }
     EXPECT_EQ(rows.size(), 77U);
@@ -98,7 +103,8 @@ TEST(Tables, EveryFavouriteIsASundaeThatFitsTheTicket) {
 
         ASSERT_GE(order.toppings.size(), 2U);
         EXPECT_TRUE(isWhippedCream(order.toppings.front()));
-        EXPECT_TRUE(std::all_of(order.toppings.begin() + 1, order.toppings.end(), [](const std::string& id) { return isToppingSyrup(id) || isShaker(id); }));
+        EXPECT_TRUE(std::all_of(order.toppings.begin() + 1, order.toppings.end(),
+                                [](const std::string& id) { return isToppingSyrup(id) || isShaker(id); }));
 
         EXPECT_FALSE(order.placeables.empty());
         for (const PlaceableRow& row : order.placeables) {
@@ -143,8 +149,13 @@ TEST(Ranks, CostMoreUntilRank12AndKeepTheLastTitle) {
         std::int64_t limit;
         std::string title;
     } cases[] = {
-        {1, 0, "Newbie"}, {2, 300, "Trainee"}, {3, 750, "Tray Cleaner"}, {12, 11'550, "Butterscotch Buddy"},
-        {13, 13'350, "Waffle Wedger"}, {67, 110'550, "Better Than Tolko!"}, {2'000'012, 3'600'011'550, "Better Than Tolko!"},
+        {1, 0, "Newbie"},
+        {2, 300, "Trainee"},
+        {3, 750, "Tray Cleaner"},
+        {12, 11'550, "Butterscotch Buddy"},
+        {13, 13'350, "Waffle Wedger"},
+        {67, 110'550, "Better Than Tolko!"},
+        {2'000'012, 3'600'011'550, "Better Than Tolko!"},
     };
     for (const auto& [rank, limit, title] : cases) {
         EXPECT_EQ(rankLimit(rank), limit) << rank;

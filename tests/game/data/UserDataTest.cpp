@@ -1,8 +1,7 @@
-#include "game/data/UserData.h"
-
 #include <set>
 
 #include "game/data/Ranks.h"
+#include "game/data/UserData.h"
 #include "support/CareerTest.h"
 
 namespace game {
@@ -106,7 +105,8 @@ TEST_F(Progression, TheWeekSetsPaydayAndTheCloser) {
     const struct {
         int day, closer;
         std::string message;
-    } cases[] = {{6, 6, "Payday in 1 Day!"}, {7, 7, "Payday Today!"}, {8, 1, "Payday in 6 Days!"}, {14, 7, "Payday Today!"}};
+    } cases[] = {
+        {6, 6, "Payday in 1 Day!"}, {7, 7, "Payday Today!"}, {8, 1, "Payday in 6 Days!"}, {14, 7, "Payday Today!"}};
     for (const auto& c : cases) {
         edit([&](Profile& career) { career.currentDay = c.day; });
         EXPECT_EQ(user.getCloserCustomer(), c.closer);

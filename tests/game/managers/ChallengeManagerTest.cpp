@@ -1,7 +1,6 @@
-#include "game/managers/ChallengeManager.h"
-
 #include <functional>
 
+#include "game/managers/ChallengeManager.h"
 #include "support/CareerTest.h"
 
 namespace game {
@@ -102,7 +101,9 @@ TEST_F(Badges, RestoredTalliesEarnNothingAndStrayIndexesAreBlank) {
     EXPECT_EQ(user.getTotalBadgesEarned(), 0);
 
     for (const int badge : {-1, 120}) {
-        EXPECT_EQ(badges.getChallengeTitle(badge) + badges.getChallengeDescription(badge) + badges.getBadgeTallyString(badge), "");
+        EXPECT_EQ(
+            badges.getChallengeTitle(badge) + badges.getChallengeDescription(badge) + badges.getBadgeTallyString(badge),
+            "");
         EXPECT_EQ(badges.getChallengeRewardAmount(badge), 0);
         EXPECT_FALSE(badges.shouldLockBadge(badge));
     }

@@ -1,5 +1,3 @@
-#include "platform/storage/FileStorage.h"
-
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
@@ -10,13 +8,17 @@
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 
+#include "platform/storage/FileStorage.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-json day(int number) { return {{"day", number}}; }
+json day(int number) {
+    return {{"day", number}};
+}
 
 struct Killed {};
 enum class Mishap { failure, kill };
@@ -31,7 +33,9 @@ public:
         std::ignore = Disk::write(file, text.substr(0, text.size() / 2));
         return strike();
     }
-    std::error_code rename(const Path& from, const Path& to) override { return isDue() ? strike() : Disk::rename(from, to); }
+    std::error_code rename(const Path& from, const Path& to) override {
+        return isDue() ? strike() : Disk::rename(from, to);
+    }
     std::error_code remove(const Path& file) override { return isDue() ? strike() : Disk::remove(file); }
     std::error_code syncFolder(const Path& folder) override { return isDue() ? strike() : Disk::syncFolder(folder); }
 
