@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Storage.h"
+#include "game/api/utils/Tracer.h"
 #include "game/data/Awards.h"
 
 namespace game {
@@ -87,7 +88,16 @@ void readTotals(const json& slot, Profile& profile) {
     profile.lastRibbon = numberIn(valueOf(slot, "ribbon"), 0, Profile::maxCount);
 }
 
+void logRosterGrowth(const json& unlocked, int length) {
+    if (!unlocked.is_array()) return;
+
+    Tracer::log("Total Customer Data Entries: " + std::to_string(unlocked.size()));
+    for (auto entries = std::ssize(unlocked); entries < length; ++entries) Tracer::log("Adding a new customer entry");
+    Tracer::log("FINAL Customer Data Entries: " + std::to_string(length));
+}
+
 void readCustomers(const json& slot, const Profile& fresh, Profile& profile) {
+    logRosterGrowth(valueOf(slot, "unlocked"), fresh.customersUnlocked.size());
     for (const auto& [key, list, highest] : customerLists) {
         const int length = (fresh.*list).size();
         profile.*list = numbersOf(valueOf(slot, key), length, highest).value_or(fresh.*list);

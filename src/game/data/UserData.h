@@ -53,7 +53,7 @@ public:
     void saveData();
 
     [[nodiscard]] const Profile& getProfile() const { return profile; }
-    /// Plays on with this career, in the same slot and with no tallies for today. Nothing is written.
+    /// Plays on in the same slot with this career and its badge tallies. Today's are cleared; nothing is written.
     void setProfile(Profile career);
 
     [[nodiscard]] const std::string& myName() const { return profile.myName; }

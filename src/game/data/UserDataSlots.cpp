@@ -60,8 +60,9 @@ void UserData::loadData(int slot) {
     setProfile(contents.profile);
     if (contents.hadIngredients) return;
 
-    // The starting ingredients count toward their badges, as in a new slot.
+    // The starting ingredients count toward their badges, as in a new slot, unless the slot has tallies of its own.
     gameObj.challengeManager->recordUnlockTopping();
+    gameObj.challengeManager->populateMedalProgress(profile.medalProgress.values());
 }
 
 std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) const {

@@ -191,5 +191,20 @@ TEST_F(Slots, TheLateGameNamesUnlockEverything) {
     }
 }
 
+TEST(FailedWrites, AreLoggedAndPlayGoesOn) {
+    struct FullStorage : platform::MemoryStorage {
+        bool write(const std::string&, const json&) override { return false; }
+    };
+    playtest::Driver driver({.storage = std::make_shared<FullStorage>()});
+    driver.log.problems.clear();
+    UserData& user = *driver.game.userData;
+
+    user.createNewSlot(1, "Dorvin");
+    user.saveScores();
+
+    EXPECT_EQ(user.getDay(), 2);
+    EXPECT_EQ(driver.log.problems, (std::vector<std::string>{"3:Error saving new slot.", "3:Error Saving Data."}));
+}
+
 }  // namespace
 }  // namespace game
