@@ -3,7 +3,7 @@
 import re
 
 from ..sources import BakeError
-from . import transforms
+from . import macros, transforms
 from .colours import PALETTE, rgb, to_hex
 from .documents import Document, attributes_of
 from .finish import Finisher
@@ -45,6 +45,9 @@ def _expand_element(document, element, variables, depth):
     if element.tag == "style":
         raise BakeError("style sheets are not supported: use attributes")
     attributes, variables = _resolve(attributes_of(element), variables)
+    if element.tag in macros.RECIPES:
+        drawing = Document.from_text(macros.expand(element.tag, attributes))
+        return _expand(drawing, drawing.root, variables, depth)
 
     def follow(reference):
         home, target = document.find(reference, element)

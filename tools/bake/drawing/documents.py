@@ -51,6 +51,9 @@ class Document:
     def from_text(cls, svg):
         return cls(parse(f'<g xmlns:xlink="{_XLINK}">{svg}</g>', "the recipe's SVG"), "the recipe's SVG")
 
+    def has(self, name):
+        return name in self._by_id
+
     def find(self, reference, origin):
         """The document and element that `file.svg#id` names. Of equal ids, the one nearest to `origin` is meant."""
         file, _, wanted = reference.partition("#")

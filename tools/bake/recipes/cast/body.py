@@ -1,0 +1,192 @@
+"""Puts a whole figure together from a person, a pose and a mood."""
+
+import math
+
+from ...api import group
+from . import head
+from .poses import HANG, HOLD
+from .wardrobe import data, framed, optional, part
+
+SHOULDER_Y = 16
+CHIN = 43  # From the middle of the head to the top of the neck.
+ANKLE = 12  # Above the sole.
+# The measures of the body that poses and legwear are drawn for.
+USUAL_TRUNK, USUAL_LEGS, USUAL_HIPS = 78, 80, 30
+SHADE = 'stroke="var(--ink)" stroke-opacity=".14"'
+
+
+class Figure:
+    """A person in a pose. `outline` is the width of the ink, which a figure drawn small needs more of."""
+
+    def __init__(self, person, pose, mood, turn=-4, outline=2, right_prop=""):
+        self._person, self._build, self._mood = person, person.build, mood
+        self._turn, self._outline = turn, outline
+        takes_prop = person.prop and pose.left == HANG
+        self._pose = pose._replace(left=HOLD) if takes_prop else pose
+        self._props = {-1: person.prop if self._pose.left.carries else "", 1: right_prop}
+        self._head_y = -CHIN - self._build.neck + pose.nod
+
+    @property
+    def neck_height(self):
+        """From the ground to the base of the neck."""
+        return self._build.trunk + self._build.legs
+
+    def whole(self, shadow=True):
+        """With the origin on the ground between the feet."""
+        ground = f'<ellipse cy="-2" rx="{self._build.hips + 18}" ry="7" fill="var(--ink)" opacity=".16"/>'
+        return (ground if shadow else "") + group(self._stack(self._legs()), y=-self.neck_height)
+
+    def bust(self):
+        """Down to the hips, with the origin at the base of the neck."""
+        return self._stack("")
+
+    def head(self):
+        """With the origin between the temples."""
+        return self._dressed(head.behind(self._person, self._turn), head.front(self._person, self._mood, self._turn))
+
+    def arm(self, side):
+        """The left (-1) or right (1) arm, with the origin at its shoulder."""
+        return self._dressed(group(*self._arm(side), x=-side * self._build.shoulders, y=-SHOULDER_Y))
+
+    def _dressed(self, *content):
+        return group(f'<g stroke-width="{self._outline}">{"".join(content)}</g>', **self._person.colours)
+
+    def _stack(self, legs):
+        person, pose = self._person, self._pose
+        (left_root, left), (right_root, right) = self._arm(-1), self._arm(1)
+        shoulder = group(person.extras("shoulder"), x=self._build.shoulders, y=8)
+        back = self._upper(person.extras("behind"), self._on_neck(head.behind(person, self._turn)))
+        face = self._on_neck(head.front(person, self._mood, self._turn))
+        arms = {True: "", False: ""}
+        for arm, drawing in ((pose.left, left), (pose.right, right)):
+            arms[arm.hand != "loose" or arm.anchor != "shoulder"] += drawing
+        trunk = self._upper(left_root, right_root, self._trunk(), arms[False], self._collar(), face, shoulder, arms[True])
+        return self._dressed(back, legs, group(self._hips(), y=pose.sink), trunk)
+
+    def _upper(self, *content):
+        hips = self._build.trunk
+        return group(group(*content, y=-hips), y=hips + self._pose.sink, rotate=self._pose.lean)
+
+    def _on_neck(self, content):
+        return group(group(content, y=-CHIN), y=self._head_y + CHIN, rotate=self._pose.tilt)
+
+    def _cloth(self):
+        return f"url(/cast/clothes.svg#print-{self._person.print})" if self._person.print else "var(--top)"
+
+    def _trunk(self):
+        build, shape = self._build, f"build-{self._build.name}"
+        cut = group(part("clothes", self._person.cut), x=self._turn * 0.3)
+        shade = f'<g fill="none" {SHADE} stroke-width="16" transform="translate(-8 -2)">{part("clothes", shape)}</g>'
+        half = build.arm * 0.62
+        neck = (f'<path fill="var(--skin)" d="M{-half} -24V4H{half}V-24Z"/>'
+                f'<path fill="var(--skin-dark)" d="M{-half} -24V{5 - build.neck}Q0 {14 - build.neck} {half} '
+                f'{5 - build.neck}V-24Z"/><path class="line" d="M{-half} -24V0M{half} -24V0"/>')
+        return framed("clothes", shape, self._cloth(), cut + shade, self._outline) + neck
+
+    def _collar(self):
+        collar = optional("clothes", f"{self._person.cut}-collar") + self._person.extras("neck")
+        return group(collar, x=self._turn * 0.2)
+
+    def _hips(self):
+        scale = (self._build.hips / USUAL_HIPS, self._build.legs / USUAL_LEGS)
+        legwear = self._person.legwear
+        if float(data("clothes", legwear, "leg")):
+            return ""
+        return group(part("clothes", legwear), y=self._build.trunk, scale=scale)
+
+    def _joints(self, arm, side):
+        """Shoulder, elbow and wrist."""
+        build = self._build
+        size, flare = build.trunk / USUAL_TRUNK, max(0, build.hips + 2 - build.shoulders) * 0.7
+
+        def from_shoulder(x, y):
+            return build.shoulders + x * size + (flare if y > 20 else 0), SHOULDER_Y + y * size
+
+        x, y = arm.wrist
+        wrist = {"shoulder": from_shoulder(x, y), "chest": (x, y), "hip": (build.hips + 6 + x, build.trunk + y),
+                 "head": (x, self._head_y + y)}[arm.anchor]
+        return [(side * x, y) for x, y in (from_shoulder(0, 0), from_shoulder(*arm.elbow), wrist)]
+
+    def _arm(self, side):
+        """What of an arm lies behind the trunk, so that the two share one outline, and what lies before it."""
+        person, prop = self._person, self._props[side]
+        arm = self._pose.left if side < 0 else self._pose.right
+        rest = HOLD if prop else HANG
+        joints = [_between(a, b, self._pose.reach) for a, b in zip(self._joints(rest, side), self._joints(arm, side))]
+        cover = float(data("clothes", person.cut, "sleeve"))
+        cloth = data("clothes", person.cut, "cloth", self._cloth())
+        sleeve = self._build.arm + 2 + float(data("clothes", person.cut, "puff", 0))
+        skin = self._build.arm - 2.5
+        root = self._ink(_stretch(joints, 0, 0.15), sleeve if cover else skin, "round")
+        limb = self._tube(joints, skin, "var(--skin)", 0, 1) if cover < 0.9 else ""
+        hand = self._hand(arm, side, joints, prop)
+        return root, limb + (self._tube(joints, sleeve, cloth, 0, cover) if cover else "") + hand
+
+    def _hand(self, arm, side, joints, prop):
+        (elbow_x, elbow_y), (x, y) = joints[1:]
+        name = "hand-fist" if prop and arm.carries else f"hand-{arm.hand}"
+        heading = math.atan2(x - elbow_x, elbow_y - y)
+        angle = 0 if data("clothes", name, "upright") else math.degrees(heading) + side * arm.twist
+        size = 0.55 + self._build.arm / 30
+        x, y = x - 2 * math.sin(heading), y + 2 * math.cos(heading)
+        grip = {"x": x + 7 * size * math.sin(heading), "y": y - 7 * size * math.cos(heading)}
+        held = group(part("props", prop), flip=side > 0, **grip) if prop else ""
+        return held + group(part("clothes", name), x=x, y=y, rotate=angle, scale=size, flip=side < 0)
+
+    def _legs(self):
+        build, cover = self._build, float(data("clothes", self._person.legwear, "leg"))
+        left, right = (self._leg(leg, side, cover) for leg, side in zip(self._pose.legs, (-1, 1)))
+        half, top = build.hips * 0.5 + self._trouser_width() / 2 - 2, build.trunk + self._pose.sink
+        seat = (f'<path class="toon" fill="var(--legs)" data-shade="0" d="M{-half} {top - 12}H{half}V{top + 4}'
+                f'Q0 {top + 26} {-half} {top + 4}Z"/>')
+        return (seat if cover else "") + left + right
+
+    def _trouser_width(self):
+        return self._build.hips * 0.62 + 4
+
+    def _leg(self, leg, side, cover):
+        build, pose = self._build, self._pose
+        size, length, apart = build.legs / USUAL_LEGS, build.legs - ANKLE, side * build.hips * 0.48
+        hip = (apart * (1 + min(1, pose.stance)) / 2, build.trunk + pose.sink - 2)
+        knee = (apart * (pose.stance * 3 + 1) / 4 + leg.knee[0] * size,
+                build.trunk + length / 2 + leg.knee[1] * size + pose.sink / 2)
+        ankle = (apart * pose.stance + leg.ankle[0] * size, build.trunk + length + leg.ankle[1] * size)
+        joints, shoes = [hip, knee, ankle], self._person.shoes
+        bare = self._tube(joints, build.arm * 0.5 + 5, "var(--skin)", 0, 1) if cover < 1 else ""
+        trouser = self._tube(joints, self._trouser_width(), "var(--legs)", 0, cover) if cover else ""
+        shoe = group(part("clothes", shoes), x=ankle[0], y=ankle[1], rotate=leg.toe,
+                     scale=(0.55 + build.arm / 30, 1))
+        return bare + shoe + trouser
+
+    def _tube(self, joints, width, paint, start, end):
+        """A stretch of a limb: open where it leaves the body, hemmed at its far end."""
+        length = math.dist(*joints[:2]) + math.dist(*joints[1:])
+        line = _stretch(joints, start, end)
+        inked = self._ink(_stretch(joints, 0.14, end + self._outline / length), width, "butt")
+        root = f'<circle cx="{joints[0][0]:.1f}" cy="{joints[0][1]:.1f}" r="{width / 2 - 1}" fill="{paint}"/>'
+        shade = _stroke([(x + width * 0.3, y) for x, y in _stretch(joints, 0.14, end)], SHADE, width * 0.26, "butt")
+        return inked + root + _stroke(line, f'stroke="{paint}"', width - 2, "butt") + shade
+
+    def _ink(self, points, width, cap):
+        return _stroke(points, 'stroke="var(--ink)"', width - 2 + 2 * self._outline, cap)
+
+
+def _between(a, b, share):
+    return a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share
+
+
+def _stretch(joints, start, end):
+    """The points of a two-boned limb between two shares of its length."""
+    first, second = math.dist(*joints[:2]), math.dist(*joints[1:])
+    bend = first / (first + second)
+
+    def at(share):
+        return _between(*joints[:2], share / bend) if share < bend else _between(*joints[1:], (share - bend) / (1 - bend))
+
+    return [at(start), *([joints[1]] if start < bend < end else []), at(end)]
+
+
+def _stroke(points, paint, width, cap):
+    line = "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
+    return (f'<path d="M{line}" fill="none" {paint} stroke-width="{width:.1f}" stroke-linecap="{cap}" '
+            f'stroke-linejoin="round"/>')

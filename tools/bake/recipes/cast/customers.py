@@ -1,0 +1,76 @@
+"""A customer's two sheets and two thumbnails."""
+
+from ...api import group, use
+from .body import Figure
+from .moods import MOODS
+from .poses import MANNERS, POSES
+from .wardrobe import Person
+
+LARGE, SMALL, THUMB = (230, 215), (115, 200), (40, 40)
+SMALL_SCALE, SMALL_OUTLINE, SMALL_TURN = 0.63, 2.6, -8
+SOLES_Y = 195
+# At the counter the neck of the tallest stands at the first y, and that of a child on tiptoe at the second.
+TALL, SHORT = (165, 146), (108, 160)
+ON_THE_WAY = 0.6  # How far the arms have come in the first frame of a reaction.
+
+
+def bake(out, row):
+    person = Person(row)
+    name = f"customer_{person.clip_name}"
+    out.sheet(f"customers/{name}_large.png", large_frames(person), size=LARGE, columns=8)
+    out.sheet(f"customers/{name}_small.png", small_frames(person), size=SMALL)
+    out.sheet(f"thumbs/{name}_t1.png", thumbnail(person, met=True), size=THUMB)
+    out.sheet(f"thumbs/{name}_t2.png", thumbnail(person, met=False), size=THUMB)
+
+
+def small_figure(person, pose, mood):
+    """At the size of the lobby, with the origin between the feet."""
+    return group(Figure(person, pose, mood, SMALL_TURN, SMALL_OUTLINE).whole(), scale=SMALL_SCALE)
+
+
+def small_frames(person):
+    """Frames 0 to 2 stand; a walk goes 0, 1, 2, 5, 2, 1, 0, 3, 4, 3."""
+    poses = [POSES[name] for name in ("stand", "tap1", "tap2", "walk2", "walk3", "walk1")]
+    if person.prop:
+        poses = [pose._replace(left=POSES["stand"].left) for pose in poses]
+    mood = MOODS["neutral"]._replace(gaze=(-2.5, 0))
+    return [group(small_figure(person, pose, mood), x=SMALL[0] / 2 + 1, y=SOLES_Y) for pose in poses]
+
+
+def large_frames(person):
+    """Neutral, two lead-ins, two frames for each reaction from best to worst, and three of talking."""
+    manner = MANNERS[person.manner]
+    talk = POSES[manner.talk]._replace(tilt=0)
+
+    def reaction(names, first_mood):
+        pose, mood = POSES[names[0]], MOODS[names[1]]
+        return [(pose._replace(reach=ON_THE_WAY, tilt=pose.tilt / 2), MOODS[first_mood]), (pose, mood)]
+
+    # Being upset ends on its first frame, after a sigh.
+    sulk = POSES[manner.upset[0]]
+    upset = [(sulk, MOODS[manner.upset[1]]), (sulk._replace(tilt=-sulk.tilt / 2, nod=sulk.nod - 2), MOODS["sigh"])]
+    shots = [
+        (manner.rest, MOODS["neutral"]), (manner.rest._replace(tilt=-2, nod=1), MOODS["curious"]),
+        (talk._replace(reach=0.93), MOODS["chat"]),
+        *reaction(manner.overjoyed, "thrilled"), *reaction(manner.happy, "smile"),
+        *reaction(manner.worried, "unsure"), *upset, *reaction(manner.angry, "seething"),
+        (talk._replace(tilt=-1.2, reach=0.97), MOODS["oh"]), (talk._replace(tilt=0.6, reach=0.97), MOODS["smile"]),
+        (talk._replace(tilt=1.5, nod=-1), MOODS["talk"]),
+    ]
+    return [_at_counter(Figure(person, pose, mood)) for pose, mood in shots]
+
+
+def _at_counter(figure):
+    share = (figure.neck_height - SHORT[0]) / (TALL[0] - SHORT[0])
+    return group(figure.bust(), x=LARGE[0] / 2, y=SHORT[1] + (TALL[1] - SHORT[1]) * min(1, share))
+
+
+def thumbnail(person, met):
+    """A portrait on a tile; of someone not yet met, only the shadow."""
+    figure = Figure(person, POSES["stand"], MOODS["smile"], outline=3)
+    portrait = group(figure.bust(), x=THUMB[0] / 2, y=37 + person.build.neck * 0.3 - 1.5, scale=0.3)
+    if not met:
+        portrait = f'<g filter="url(/cast/thumbs.svg#shadow)">{portrait}</g>'
+    tile = use("cast/thumbs.svg#tile", tile=person.colours["top"] if met else "#b9a6c8")
+    return (f'{tile}<g data-inside="/cast/thumbs.svg#frame">{portrait}</g>'
+            + use("cast/thumbs.svg#rim") + ("" if met else use("cast/thumbs.svg#query")))

@@ -1,0 +1,102 @@
+"""Draws a head, with the origin between its temples."""
+
+from ...api import group, mix
+from .poses import MANNERS
+from .wardrobe import data, element, framed, optional, part
+
+EYE = (17, 3)
+BROW = (17, -14)
+MOUTH_Y = 28
+IRIS_RADIUS = 10
+ANGER = "#f0303c"
+GULLET = "#7a2145"
+
+
+def behind(person, turn):
+    """The hair that hangs behind the body."""
+    return _stretched(person, group(_under_hat(person, optional("hair", f"{person.hair}-back")), x=-turn * 0.2))
+
+
+def front(person, mood, turn):
+    """The head itself. `turn` is how far the features have moved across it."""
+    covered = person.hair == "hijab"
+    ears = "" if covered else _ears(part("faces", "ear"), turn)
+    skin = mix(person.colours["skin"], ANGER, mood.flush)
+    head = group(
+        ears, part("faces", f"face-{person.face}"),
+        group(_pair(part("faces", "cheek")), person.extras("skin"), x=turn * 0.7),
+        group(person.extras("jaw"), x=turn * 0.15),
+        group(_features(person, mood), x=turn),
+        group(_under_hat(person, part("hair", person.hair)), x=turn * 0.15),
+        _ears(person.extras("ears"), turn),
+        group(_brows(person, mood), person.extras("eyes"), x=turn),
+        group(part("hats", person.hat), x=turn * 0.15) if person.hat else "",
+        skin=skin)
+    return _stretched(person, head) + (part("faces", f"sign-{mood.sign}") if mood.sign else "")
+
+
+def _stretched(person, content):
+    return group(content, scale=[float(share) for share in data("faces", f"face-{person.face}", "stretch").split()])
+
+
+def _pair(content):
+    return content + group(content, flip=True)
+
+
+def _ears(content, turn):
+    return group(_pair(content), x=-turn * 0.3) if content else ""
+
+
+def _under_hat(person, hair):
+    brim = person.hat and data("hats", person.hat, "covers")
+    if not brim or not hair:
+        return hair
+    name = f"below{brim}"
+    return (f'<clipPath id="{name}"><path d="M-99 200V-10L-50 {brim}L0 {float(brim) - 14}L50 {brim}L99-10V200Z"/>'
+            f'</clipPath><g clip-path="url(#{name})">{hair}</g>')
+
+
+def _features(person, mood):
+    eyes = "".join(group(_eye(person, mood, side), x=side * EYE[0], y=EYE[1], flip=side < 0) for side in (-1, 1))
+    mouth = group(_mouth(person, mood.mouth or MANNERS[person.manner].mouth), y=MOUTH_Y)
+    return eyes + mouth + person.extras("lip") + part("faces", f"nose-{person.nose}")
+
+
+def _eye(person, mood, side):
+    shut = "joy" if mood.wink and side < 0 else mood.shut
+    if shut:
+        return part("faces", f"shut-{shut}")
+    shape = f"eye-{person.eyes}"
+    radius = float(data("faces", shape, "iris"))
+    if radius == 0:
+        return _bead_eye(shape, mood, side)
+    # Both eyes look and shine the same way, so the iris is mirrored back.
+    iris = group(part("faces", "iris"), x=mood.gaze[0], y=mood.gaze[1] + 0.5, scale=radius * mood.iris / IRIS_RADIUS)
+    lid = mood.lid or (data("faces", shape, "lid") if mood.iris == 1 else "")
+    inside = group(iris, flip=side < 0) + optional("faces", f"lid-{lid}")
+    return framed("faces", shape, "#fff", inside, 1.9) + optional("faces", f"{shape}-rim")
+
+
+def _bead_eye(shape, mood, side):
+    """An eye without a white moves as a whole, and a lid simply hides a part of it."""
+    lid = group(optional("faces", f"lid-{mood.lid}"), scale=0.55, skin_dark="var(--skin)") if mood.lid != "glad" else ""
+    bead = f'<g fill="var(--ink)">{part("faces", shape)}</g>' + group(part("faces", "glint"), flip=side < 0)
+    rim = "" if mood.lid else optional("faces", f"{shape}-rim")
+    return group(bead, rim, f'<g stroke-opacity="0">{lid}</g>', x=side * mood.gaze[0] / 2 - 1, y=mood.gaze[1] / 2)
+
+
+def _brows(person, mood):
+    def brow(side):
+        lift = mood.brow_lift + (mood.brow_cock if side > 0 else 0)
+        shape = group(part("faces", f"brow-{person.brows}"), x=BROW[0], y=BROW[1] - lift, rotate=-mood.brow_slant)
+        return group(shape, flip=side < 0)
+
+    return brow(-1) + brow(1)
+
+
+def _mouth(person, name):
+    shape = f"mouth-{name}"
+    is_open = element("faces", shape).get("d").endswith("Z")
+    lips = f'<g class="line" stroke="{person.lips}" stroke-width="6">{part("faces", shape)}</g>' if person.lips else ""
+    outline = 1.4 if person.lips else 2 if is_open else 2.4
+    return lips + framed("faces", shape, GULLET if is_open else "none", optional("faces", f"{shape}-inside"), outline)

@@ -1,0 +1,113 @@
+"""The people of assets/cast.tsv, and the drawings in assets/art/cast/ that they are dressed in."""
+
+from dataclasses import dataclass
+
+from ...api import BakeError, mix, table, tone
+from ...drawing.documents import load
+
+SKINS = {
+    "porcelain": "#ffe3d0", "fair": "#ffd5b5", "rosy": "#fac4a8", "sand": "#f2c596", "olive": "#dfae7c",
+    "tan": "#d39662", "bronze": "#bb7a4b", "brown": "#a0643d", "umber": "#875135", "ebony": "#70432f",
+}
+COLOURS = {
+    "black": "#43304c", "espresso": "#5e3b34", "chestnut": "#8b5234", "auburn": "#b4482c", "ginger": "#f07f34",
+    "honey": "#dda04a", "blond": "#ffd76a", "flax": "#fbebb8", "grey": "#a5a2b6", "silver": "#dcdcec",
+    "white": "#fdfcff", "red": "#ee4450", "wine": "#a52e56", "coral": "#ff8468", "pink": "#ffa3c3",
+    "orange": "#ff9232", "lemon": "#ffe25e", "lime": "#a8dc4c", "forest": "#35905f", "moss": "#8a9a4c",
+    "teal": "#1c9496", "sky": "#84cdf7", "blue": "#4283e6", "denim": "#5478b8", "navy": "#35478a",
+    "lilac": "#c3a6f2", "plum": "#743f94", "khaki": "#dcc08c", "slate": "#626a88", "coal": "#463f5e",
+}
+# The groups of extras.svg, each of which has its place in the stack of a figure.
+LAYERS = ("skin", "jaw", "lip", "eyes", "ears", "neck", "behind", "shoulder")
+
+
+def part(file, name):
+    """SVG text for a drawing of assets/art/cast/FILE.svg."""
+    return f'<use href="/cast/{file}.svg#{name}"/>'
+
+
+def optional(file, name):
+    """As `part`, but nothing if there is no such drawing."""
+    return part(file, name) if load(f"art/cast/{file}.svg").has(name) else ""
+
+
+def element(file, name):
+    return load(f"art/cast/{file}.svg").find(f"#{name}", None)[1]
+
+
+def data(file, name, key, default=None):
+    """What a drawing says about itself in its attribute data-KEY."""
+    return element(file, name).get(f"data-{key}", default)
+
+
+def framed(file, name, fill, content, outline):
+    """A bare shape filled, with `content` cut to it, under an ink outline."""
+    shape = part(file, name)
+    inside = f'<g data-inside="/cast/{file}.svg#{name}">{content}</g>' if content else ""
+    return f'<g fill="{fill}">{shape}</g>{inside}<g class="line" stroke-width="{outline}">{shape}</g>'
+
+
+@dataclass(frozen=True)
+class Build:
+    """A body's measures; clothes.svg explains them."""
+
+    name: str
+    shoulders: float
+    hips: float
+    trunk: float
+    legs: float
+    arm: float
+    neck: float
+
+
+class Person:
+    """One row of the cast table. A cell names a drawing, often followed by its colour."""
+
+    def __init__(self, row):
+        self.clip_name = row["name"].replace(" ", "")
+        self.manner, self.prop, self.shoes = row["manner"], row["prop"], row["shoes"]
+        self.face, self.brows, self.nose = row["face"].split()
+        self.eyes, eye = row["eyes"].split()
+        self.hair, hair = row["hair"].split()
+        self.cut, top, trim, self.print = (row["top"].split() + [""])[:4]
+        self.legwear, legs = row["legs"].split()
+        self.hat, hat = (row["hat"] or f"- {trim}").split()
+        self.hat = self.hat.strip("-")
+        self.lips = _colour(row["lips"]) if row["lips"] else ""
+        self.build = _build(row["build"])
+        self._extras = row["extras"].split()
+        named = {"eye": eye, "hair": hair, "top": top, "trim": trim, "legs": legs, "hat": hat}
+        self.colours = {name: _colour(value) for name, value in named.items()}
+        self.colours["skin"] = SKINS.get(row["skin"], row["skin"])
+        self.colours["brow"] = mix(tone(self.colours["hair"], "deep"), "ink", 0.45)
+
+    def extras(self, layer):
+        """The drawings of this person's extras that belong to one of `LAYERS`."""
+        assert layer in LAYERS
+        worn = [name for name in self._extras if element("extras", name).getparent().get("id") == layer]
+        return "".join(part("extras", name) for name in worn)
+
+
+def cast():
+    return table("cast.tsv")
+
+
+def row_of(name):
+    """The row of the person with that name, written with its blanks or without."""
+    for row in cast():
+        if row["name"].replace(" ", "").lower() == name.replace(" ", "").lower():
+            return row
+    raise BakeError(f"cast.tsv has nobody named {name}")
+
+
+def in_apron(row):
+    return row | {"extras": f"{row['extras']} apron"}
+
+
+def _colour(name):
+    return COLOURS.get(name) or mix(name, name, 0)
+
+
+def _build(name):
+    measures = ("shoulders", "hips", "trunk", "legs", "arm", "neck")
+    return Build(name, *(float(data("clothes", f"build-{name}", measure)) for measure in measures))
