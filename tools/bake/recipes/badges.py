@@ -2,7 +2,19 @@
 
 from bake.api import Job, group, table, use
 
+from .cast.body import Figure
+from .cast.moods import MOODS
+from .cast.poses import POSES
+from .cast.wardrobe import Person, row_of
+
 SIZE = (36, 36)
+# For a group of each size: the scale of its heads, and their places from back to front.
+HUDDLES = {
+    1: (0.38, [(0, 5)]),
+    3: (0.26, [(2, -9), (-13, 12), (12, 13)]),
+    4: (0.23, [(-11, -11), (11, -11), (-11, 14), (11, 14)]),
+    5: (0.23, [(-11, -12), (11, -12), (-20, 10), (20, 10), (0, 8)]),
+}
 
 
 def jobs():
@@ -23,11 +35,21 @@ def bake_locked(out):
 
 def _device(row):
     """The subject, which moves up to make room when it has a caption."""
+    subject = _heads(row["people"]) + (use(row["subject"]) if row["subject"] else "")
     caption = row["caption"]
     if not caption:
-        return use(row["subject"], scale=1.06)
+        return group(subject, scale=1.06)
     width = 12 + 9 * len(caption) + 4 * caption.count("%")
-    return use(row["subject"], y=-5, scale=0.9) + use("badges/medals.svg#caption", caption=caption, width=width)
+    return group(subject, y=-5, scale=0.9) + use("badges/medals.svg#caption", caption=caption, width=width)
+
+
+def _heads(names):
+    if not names:
+        return ""
+    figures = [Figure(Person(row_of(name)), POSES["stand"], MOODS["smile"], outline=4) for name in names.split(", ")]
+    scale, places = HUDDLES[len(figures)]
+    heads = "".join(group(figure.head(), x=x, y=y, scale=scale) for figure, (x, y) in zip(figures, places))
+    return f'<g data-inside="/badges/medals.svg#porthole">{heads}</g>'
 
 
 def _centred(medal, **colours):
