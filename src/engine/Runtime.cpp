@@ -40,6 +40,7 @@ void Runtime::completeOneLoad() {
 }
 
 void Runtime::pointerDown(PointerId pointer, Point position) {
+    setForeground(true);
     dispatch([&] { stage.press(pointer, position); });
 }
 

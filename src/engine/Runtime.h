@@ -82,7 +82,7 @@ public:
     void keyDown(Key key);
     void keyUp(Key key);
 
-    /// Repeats are passed over. Leaving the foreground releases every pointer.
+    /// Repeats are passed over. Leaving the foreground releases every pointer, and a press brings it back.
     void setForeground(bool foreground);
 
     /// Runs any other call into the game as a dispatch.

@@ -13,7 +13,6 @@ from bake.recipes import sounds  # noqa: E402
 from bake.recipes.sounds import effects, music, shaping, studio  # noqa: E402
 
 EFFECTS = dict(job.args for job in sounds.jobs() if job.function is sounds.bake_effect)
-OGG_OVERSHOOT = 1.15
 
 
 def render(name):
@@ -28,7 +27,7 @@ class Sounds(unittest.TestCase):
     def test_the_busiest_moment_cannot_clip(self):
         machines = sum(map(peak, ["blender_running", "blender_boosting", "timeralarm", "buttonclick"]))
         pour = peak("icecream_pour2", "whippedcream", "squeeze_bottle", "pour_solid")
-        self.assertLess(music.CEILING * OGG_OVERSHOOT + machines + pour, 1)
+        self.assertLess(music.CEILING + machines + pour, 1)
 
     def test_a_last_note_rings_on_into_the_start_of_the_loop(self):
         loop = music.render(f"%%MIDI program 114\nZ{music.BARS - 1}|z7 c|\n")

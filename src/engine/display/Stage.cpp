@@ -40,9 +40,9 @@ bool Stage::showsHandAt(Point position) {
     return false;
 }
 
-DrawList Stage::drawList() {
+DrawList Stage::drawList(const Matrix& view) {
     DrawList list;
-    drawContent(list, {}, 1);
+    drawContent(list, view, 1);
     return list;
 }
 

@@ -35,7 +35,8 @@ public:
     [[nodiscard]] DisplayObject& targetAt(Point position);
     [[nodiscard]] bool showsHandAt(Point position);
 
-    [[nodiscard]] DrawList drawList();
+    /// `view` takes the stage's pixels to the target's.
+    [[nodiscard]] DrawList drawList(const Matrix& view = {});
 
     // The runtime's side.
     void press(PointerId pointer, Point position);

@@ -51,4 +51,11 @@ void paintWithCairo(const DrawList& list, Pixels& target) {
     for (const DrawCommand& command : list) std::visit(painter, command);
 }
 
+Pixels paintWithCairo(const DrawList& list, int width, int height, Color background) {
+    Pixels picture(width, height);
+    std::fill(picture.data.begin(), picture.data.end(), 0xff000000 | background);
+    paintWithCairo(list, picture);
+    return picture;
+}
+
 }  // namespace engine

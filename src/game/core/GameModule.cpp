@@ -111,13 +111,14 @@ void GameModule::handleResize() {
 }
 
 void GameModule::handleAppDeactivate() {
-    wasDeactivatePaused = std::exchange(isPaused, true);
+    isInBackground = isPaused = true;
     runtime.frameRate = backgroundFrameRate;
     runtime.audio.setGlobalVolume(0);
 }
 
 void GameModule::handleAppActivate() {
-    isPaused = wasDeactivatePaused;
+    isInBackground = false;
+    isPaused = mainMenuScreen != nullptr;
     runtime.frameRate = engine::Runtime::normalFrameRate;
 
     // Set in either case: the device's lifecycle handler has just turned the sound on, muted or not.
@@ -141,7 +142,6 @@ void GameModule::cyclePreloadMessage() {
 void GameModule::showSplashScreen() {
     removeEndOfDayScreen();
     removeMenuScreen();
-    isPaused = wasPaused = false;
     open(splashScreen, *this);
 }
 
@@ -166,13 +166,12 @@ void GameModule::removeIntroScreen() {
 }
 
 void GameModule::showMenuScreen() {
-    if (!mainMenuScreen) wasPaused = isPaused;
     isPaused = true;
     open(mainMenuScreen, *this);
 }
 
 void GameModule::removeMenuScreen() {
-    isPaused = wasPaused;
+    isPaused = isInBackground;
     close(runtime, mainMenuScreen);
 }
 

@@ -121,7 +121,7 @@ public:
     int OFFSCREEN_RIGHT = maxScreenWidth;
 
     bool isMultiTouch = false;
-    bool isPaused = false;
+    bool isPaused = false;  ///< while the pause menu is open or the program is in the background
     bool dayIsOver = false;
     bool isCheatMode = false;
     bool training = false;
@@ -171,8 +171,7 @@ private:
     void removeGame();
     void nextTrainingStep();
 
-    bool wasPaused = false;
-    bool wasDeactivatePaused = false;
+    bool isInBackground = false;
     std::unique_ptr<LoadingClip> loadingClip;
     engine::Connection firstFrame;
     engine::Connections listeners;

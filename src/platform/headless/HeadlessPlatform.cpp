@@ -17,10 +17,8 @@ void HeadlessPlatform::step() {
 }
 
 engine::Pixels HeadlessPlatform::screenshot() {
-    engine::Pixels pixels(runtime.stage.stageWidth(), runtime.stage.stageHeight());
-    std::fill(pixels.data.begin(), pixels.data.end(), 0xff000000 | engine::Stage::background);
-    engine::paintWithCairo(runtime.stage.drawList(), pixels);
-    return pixels;
+    engine::Stage& stage = runtime.stage;
+    return engine::paintWithCairo(stage.drawList(), stage.stageWidth(), stage.stageHeight(), engine::Stage::background);
 }
 
 }  // namespace platform

@@ -20,7 +20,7 @@ def bake_tune(out, name):
     from . import music, studio  # NumPy is slow to load, and a run with nothing to do has no need of it.
 
     score = source(f"music/{name}.abc").read_text(encoding="utf-8")
-    studio.save(music.render(score), out.path(f"sounds/{name}.ogg"))
+    studio.save(music.render(score), out.path(f"sounds/{name}.wav"))
 
 
 def bake_effect(out, name, effect):

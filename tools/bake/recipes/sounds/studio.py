@@ -12,9 +12,9 @@ RATE = 44100
 SOUND_FONT = "/usr/share/sounds/sf3/FluidR3Mono_GM.sf3"
 SYNTH_SETTINGS = {"dynamic-sample-loading": 1, "chorus.active": 0, "reverb.room-size": 0.5, "reverb.damp": 0.4,
                   "reverb.width": 1, "reverb.level": 0.6}
-SOX = ["sox", "-R", "-D", "-V1"]  # The same noise and the same Ogg serial number every time, and no dither.
+SOX = ["sox", "-R", "-D", "-V1"]  # The same noise every time, and no dither.
 RAW = ["-t", "f32", "-r", str(RATE), "-c", "2"]
-ENCODINGS = {".ogg": ["-C", "4"], ".wav": ["-b", "16", "-e", "signed"]}
+ENCODING = ["-b", "16", "-e", "signed"]  # What the game mixes, so that loading a sound is only reading it.
 
 
 def play(voices):
@@ -43,7 +43,7 @@ def treat(sound, chain):
 
 
 def save(sound, path):
-    _run([*SOX, *RAW, "-", *ENCODINGS[path.suffix], path], sound)
+    _run([*SOX, *RAW, "-", *ENCODING, path], sound)
 
 
 def _frames(raw):

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <chrono>
+
+#include "engine/Runtime.h"
+#include "platform/images/ImageFiles.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/Window.h"
+
+namespace platform {
+
+/// Runs a game in a real window, in real time.
+///
+/// Screens are laid out once, so the stage keeps the size that it starts with; a resized window shows it scaled and
+/// letterboxed.
+class SdlPlatform : private engine::Application, private engine::Clock {
+public:
+    SdlPlatform(const WindowOptions& options, const std::filesystem::path& assetFolder, engine::Storage& storage);
+
+    /// Until the window is closed, the program is told to end, or the game asks to exit.
+    void run();
+
+    /// One turn of the loop: waits for input no longer than until the next thing is due, and does what is due.
+    void turn();
+
+    /// The folder "assets" beside the program, or the one that was installed with it.
+    [[nodiscard]] static std::filesystem::path defaultAssetFolder();
+
+    /// The user's folder for a program's data, which need not exist yet.
+    [[nodiscard]] static std::filesystem::path userDataFolder(const char* program);
+
+private:
+    using Time = std::chrono::steady_clock::time_point;
+
+    void exit() override { isRunning = false; }
+    [[nodiscard]] bool supportsTouch() const override;
+    [[nodiscard]] std::string operatingSystem() const override;
+    [[nodiscard]] engine::Milliseconds now() const override;
+
+    [[nodiscard]] Time nextFrameTime() const;
+    [[nodiscard]] int millisecondsToWait() const;
+    void handle(const SDL_Event& event);
+    void handleWindow(const SDL_WindowEvent& event);
+    void handleFinger(const SDL_TouchFingerEvent& event);
+    [[nodiscard]] engine::Matrix stageToWindow() const;
+    [[nodiscard]] engine::Point onStage(int x, int y) const;
+    void draw();
+
+    const Time startTime = std::chrono::steady_clock::now();
+    Time lastFrameTime;
+    bool isRunning = true;
+    std::map<SDL_FingerID, engine::PointerId> fingers;
+    engine::PointerId lastFinger = engine::mousePointer;
+    FileImageDecoder decoder;
+
+public:
+    Window window;
+    SdlAudio audio;
+    engine::Runtime runtime;
+};
+
+}  // namespace platform
