@@ -2,14 +2,20 @@
 
 #include <gmock/gmock.h>
 
+#include "game/data/UserData.h"
 #include "playtest/Driver.h"
 
 /// The real game at its title screen. The test fails if any fault or logged error is left when it ends.
 class TestGame : public playtest::Driver {
 public:
-    explicit TestGame(const playtest::DriverOptions& options = {}) : Driver(options) {
-        waitUntil("the title screen", [this] { return game.splashScreen != nullptr; });
-    }
+    using ProfileChange = std::function<void(game::Profile&)>;
 
-    ~TestGame() { EXPECT_THAT(log.problems, testing::IsEmpty()); }
+    explicit TestGame(const playtest::DriverOptions& options = {});
+    ~TestGame();
+
+    /// Leaves the title with a new career in slot 1, at that rank and on the day of that number.
+    void startCareer(int rank = 2, const ProfileChange& change = {});
+
+    /// Goes on, past the screens between days, to where that career's day has begun. Rank 1 is the tutorial.
+    void startDay(int rank = 2, const ProfileChange& change = {});
 };

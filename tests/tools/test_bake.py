@@ -113,7 +113,7 @@ class Clips(WithSources):
         self.assertEqual(art["bounds"], [-5, 300, 11, 2])
         with Image.open(self.out / art["file"].replace(".png", "@2x.png")) as picture:
             self.assertEqual(picture.size, (22, 4))
-        self.assertEqual(text["text"], "Nuts &amp; <b>cream</b>\non top")
+        self.assertEqual(text["text"], "Nuts & <b>cream</b>\non top")
 
     def test_mistakes_are_errors_that_name_their_line(self):
         for body, reason in [("<grop/>", "unknown element"), ('<group z="1"/>', "unknown attribute 'z'"),

@@ -12,6 +12,13 @@ namespace {
 
 constexpr const char* bodyFamilies = "Dosis,WenQuanYi Micro Hei";
 constexpr const char* headingFamilies = "Leckerli One,WenQuanYi Micro Hei";
+
+/// The Chinese font has one weight only, which is too thin beside the others.
+constexpr const char* fontRules = R"(<fontconfig><match target="font">
+    <test name="family"><string>WenQuanYi Micro Hei</string></test>
+    <edit name="embolden"><bool>true</bool></edit>
+</match></fontconfig>)";
+
 constexpr double lineSpacing = 1.12;
 constexpr double naturalSpacing = 1.26;  // what the body font leaves by itself, too airy for short captions
 constexpr double shrinkStep = 0.96;
@@ -95,7 +102,12 @@ void paintText(Canvas& canvas, PangoLayout* layout, const TextStyle& style, Poin
 struct Typesetter::Fonts {
     explicit Fonts(const std::filesystem::path& folder) {
         const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(FcConfigCreate(), FcConfigDestroy);
-        FcConfigAppFontAddDir(config.get(), reinterpret_cast<const FcChar8*>(folder.c_str()));
+        const auto asFcText = [](const char* text) { return reinterpret_cast<const FcChar8*>(text); };
+        FcConfigParseAndLoadFromMemory(config.get(), asFcText(fontRules), FcTrue);
+
+        // File by file, since for a folder Fontconfig would want somewhere to write a cache.
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            FcConfigAppFontAddFile(config.get(), asFcText(file.path().c_str()));
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config.get());
 
         // Text is laid out in units and then scaled, so nothing may snap to the units' grid.

@@ -1,7 +1,6 @@
 """Turns an expanded clip into the node tree that the engine reads. Members at their defaults are left out."""
 
 import re
-from xml.sax.saxutils import escape
 
 from lxml import etree
 
@@ -104,8 +103,7 @@ def _text(text):
 def _words(element, is_markup):
     """The text, in which the source's own line breaks and indentation count as one space."""
     def plain(text):
-        text = re.sub(r"[ \t]*\n\s*[ \t]", " ", text or "")
-        return escape(text) if is_markup else text
+        return re.sub(r"[ \t]*\n\s*[ \t]", " ", text or "")
 
     words = plain(element.text)
     for child in element:

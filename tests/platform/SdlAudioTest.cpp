@@ -1,0 +1,47 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include "platform/sdl/SdlAudio.h"
+#include "playtest/Driver.h"
+
+namespace platform {
+
+TEST(SdlAudio, EffectsNeverTakeALoopsChannelAndALoopEndsWithItsHandle) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SdlAudio audio(playtest::Driver::assetFolder());
+    auto hum = audio.sound("blender_running.wav")->play({.loop = true, .volume = 0.5, .start = 100});
+    const Mix_Chunk* humming = Mix_GetChunk(0);
+
+    for (int i = 0; i < 40; ++i) audio.sound("title_music")->play({});
+    EXPECT_EQ(Mix_Playing(-1), 41);
+    EXPECT_EQ(Mix_GetChunk(0), humming);
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+
+    hum.reset();
+    EXPECT_EQ(Mix_Playing(-1), 40);
+}
+
+TEST(SdlAudio, AnOldHandleCannotTouchTheSoundThatFollowedItOnItsChannel) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    SdlAudio audio(playtest::Driver::assetFolder());
+    const auto old = audio.sound("timeralarm.wav")->play({.loop = true});
+    old->stop();
+    const auto next = audio.sound("timeralarm.wav")->play({.loop = true});
+
+    old->setVolume(0);
+    old->stop();
+    EXPECT_TRUE(Mix_Playing(0));
+    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+}
+
+TEST(SdlAudio, WithoutADeviceSoundsPlaySilently) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "no such driver", SDL_HINT_OVERRIDE);
+    const playtest::ProblemLog log;
+    SdlAudio audio(playtest::Driver::assetFolder());
+    audio.sound("title_music")->play({.loop = true})->setVolume(0.3);
+    EXPECT_EQ(audio.sound("no_such_sound.wav"), nullptr);
+    EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("no_such_sound")));
+}
+
+}  // namespace platform

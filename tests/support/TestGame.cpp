@@ -1,0 +1,32 @@
+#include "support/TestGame.h"
+
+#include "game/events/GameControls.h"
+
+TestGame::TestGame(const playtest::DriverOptions& options) : Driver(options) {
+    waitUntil("the title screen", [this] { return game.splashScreen != nullptr; });
+}
+
+TestGame::~TestGame() {
+    EXPECT_THAT(log.problems, testing::IsEmpty());
+}
+
+void TestGame::startCareer(int rank, const ProfileChange& change) {
+    game.userData->createNewSlot(1, rank == 1 ? "Dorvin" : "dbgsetlvl" + std::to_string(rank));
+    if (change) {
+        game::Profile career = game.userData->getProfile();
+        change(career);
+        game.userData->setProfile(career);
+    }
+    game.removeSplashScreen();
+}
+
+void TestGame::startDay(int rank, const ProfileChange& change) {
+    startCareer(rank, change);
+    game.setupGame();
+    game.removeStartDayPanel();
+    game.removeStartDayScreen();
+    game.prepareGameAssets();
+
+    constexpr int lobbyHasArrived = 5;
+    waitUntil("the day to begin", [this] { return game.controls->gameplayTimer >= lobbyHasArrived; });
+}
