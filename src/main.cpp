@@ -8,6 +8,7 @@
 
 #include "platform/ScreenSize.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "platform/services/DemoVideoAds.h"
 #include "platform/storage/FileStorage.h"
 
 namespace {
@@ -18,6 +19,7 @@ struct Options {
     platform::WindowOptions window{.title = "Vellora"};
     std::filesystem::path saveFolder;
     std::filesystem::path assetFolder;
+    bool demoAds = false;
 };
 
 void declareOptions(CLI::App& commandLine, Options& options) {
@@ -33,6 +35,7 @@ void declareOptions(CLI::App& commandLine, Options& options) {
     commandLine.add_option("--save-dir", options.saveFolder, "Where saved games live (default: your data folder)")
         ->type_name("DIR");
     commandLine.add_option("--assets", options.assetFolder, "Where the baked art and sound are")->type_name("DIR");
+    commandLine.add_flag("--demo-ads", options.demoAds, "Show a demonstration card wherever a video ad would play");
     commandLine.set_version_flag("--version", "Vellora " VELLORA_VERSION);
 }
 
@@ -44,7 +47,8 @@ void play(Options options) {
 
     platform::FileStorage storage(options.saveFolder);
     platform::SdlPlatform system(options.window, options.assetFolder, storage);
-    const game::Main game(system.runtime);
+    if (options.demoAds) system.services.videoAds = std::make_unique<platform::DemoVideoAds>(system.runtime);
+    const game::Main game(system.runtime, system.services);
     system.run();
 }
 

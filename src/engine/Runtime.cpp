@@ -67,6 +67,12 @@ void Runtime::setForeground(bool foreground) {
     dispatch([&] { (foreground ? activated : deactivated).emit(); });
 }
 
+void Runtime::requestExit() {
+    ExitRequest request;
+    dispatch([&] { exiting.emit(request); });
+    if (!request.isPrevented) application.exit();
+}
+
 void Runtime::dispatch(const std::function<void()>& handlers) {
     ++dispatchDepth;
     try {

@@ -57,6 +57,8 @@ public:
     Connection onDeactivate(std::function<void()> listener) { return deactivated.connect(std::move(listener)); }
     Connection onActivate(std::function<void()> listener) { return activated.connect(std::move(listener)); }
 
+    Connection onExiting(std::function<void(ExitRequest&)> listener) { return exiting.connect(std::move(listener)); }
+
     Connection onKeyDown(std::function<void(Key)> listener) { return keyPressed.connect(std::move(listener)); }
     Connection onKeyUp(std::function<void(Key)> listener) { return keyReleased.connect(std::move(listener)); }
 
@@ -85,6 +87,9 @@ public:
     /// Repeats are passed over. Leaving the foreground releases every pointer, and a press brings it back.
     void setForeground(bool foreground);
 
+    /// The system wants the program to end. It does, unless a listener prevents it.
+    void requestExit();
+
     /// Runs any other call into the game as a dispatch.
     void dispatch(const std::function<void()>& handlers);
 
@@ -92,6 +97,7 @@ private:
     Signal<> frame;
     Signal<> deactivated;
     Signal<> activated;
+    Signal<ExitRequest&> exiting;
     Signal<Key> keyPressed;
     Signal<Key> keyReleased;
     std::mt19937_64 generator;

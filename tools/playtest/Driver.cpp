@@ -1,13 +1,16 @@
 #include "playtest/Driver.h"
 
+#include "platform/services/DemoVideoAds.h"
+
 namespace playtest {
 namespace {
 
 using engine::DisplayObject;
 using engine::Point;
 
-engine::Runtime& withInput(platform::HeadlessPlatform& platform, bool touch) {
-    platform.application.hasTouch = touch;
+engine::Runtime& equipped(platform::HeadlessPlatform& platform, const DriverOptions& options) {
+    platform.application.hasTouch = options.touch;
+    if (options.demoAds) platform.services.videoAds = std::make_unique<platform::DemoVideoAds>(platform.runtime);
     return platform.runtime;
 }
 
@@ -37,7 +40,7 @@ ProblemLog::~ProblemLog() {
 Driver::Driver(const DriverOptions& options)
     : platform({.assetFolder = assetFolder(), .width = options.width, .height = options.height, .seed = options.seed},
                options.storage),
-      entry(withInput(platform, options.touch)),
+      entry(equipped(platform, options), platform.services),
       game(entry.gameModule) {}
 
 std::filesystem::path Driver::assetFolder() {

@@ -18,6 +18,7 @@ struct DriverOptions {
     bool touch = false;
     std::uint64_t seed = 1;
     std::shared_ptr<engine::Storage> storage;  ///< none: in memory
+    bool demoAds = false;                      ///< a video is always ready: a card, with a "demoClose_btn"
 };
 
 /// Collects, for as long as it lives, the engine's faults and the game's logged errors.

@@ -18,6 +18,11 @@ public:
     /// A new instance of a clip that is described in the baker's format.
     [[nodiscard]] ClipPtr buildClip(const nlohmann::json& description);
 
+    /// An empty field that uses the packaged fonts.
+    [[nodiscard]] std::shared_ptr<TextField> makeText(const TextStyle& style, double width, double height) {
+        return std::make_shared<TextField>(typesetter, style, width, height);
+    }
+
     /// None, with a fault reported, for an unknown name.
     [[nodiscard]] ImagePtr bitmap(std::string_view name);
 

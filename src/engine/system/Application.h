@@ -7,6 +7,11 @@ namespace engine {
 /// The keys that mean something here. `home` and `back` are a device's buttons, never a keyboard's keys.
 enum class Key { keypad0, home, back, other };
 
+/// The system's notice that it is about to end the program.
+struct ExitRequest {
+    bool isPrevented = false;
+};
+
 /// What the program can ask of the system that it runs on.
 class Application {
 public:

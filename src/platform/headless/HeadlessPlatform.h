@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "engine/services/Services.h"
 #include "platform/headless/MemoryStorage.h"
 #include "platform/headless/RecordingAudio.h"
 #include "platform/images/ImageFiles.h"
@@ -48,6 +49,7 @@ public:
     FileImageDecoder decoder;
     std::shared_ptr<engine::Storage> storage;
     engine::Runtime runtime;
+    engine::Services services;
 };
 
 }  // namespace platform

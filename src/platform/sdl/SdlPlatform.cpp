@@ -105,7 +105,7 @@ void SdlPlatform::handle(const SDL_Event& event) {
     using engine::mousePointer;
     const bool isLeftButton = event.button.button == SDL_BUTTON_LEFT;
     switch (event.type) {
-        case SDL_QUIT:
+        case SDL_QUIT: return runtime.requestExit();
         case SDL_APP_TERMINATING: return exit();
         case SDL_APP_WILLENTERBACKGROUND: return runtime.setForeground(false);
         case SDL_APP_DIDENTERFOREGROUND: return runtime.setForeground(true);

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Runtime.h"
+#include "engine/services/Services.h"
 #include "platform/images/ImageFiles.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/Window.h"
@@ -57,6 +58,7 @@ public:
     Window window;
     SdlAudio audio;
     engine::Runtime runtime;
+    engine::Services services;
 };
 
 }  // namespace platform

@@ -1,0 +1,16 @@
+#include "game/event/GlobalEvent.h"
+
+namespace game {
+
+GlobalEvent::GlobalEvent(std::string_view type, std::any data, bool bubbles, bool cancelable)
+    : type(type), data(std::move(data)), bubbles(bubbles), cancelable(cancelable) {}
+
+std::string GlobalEvent::toString() const {
+    const auto text = [](bool flag) { return flag ? "true" : "false"; };
+
+    // The bus has no tree to travel through, so an event is always in phase 2: at its target.
+    return "[GlobalEvent type=\"" + type + "\" bubbles=" + text(bubbles) + " cancelable=" + text(cancelable) +
+           " eventPhase=2]";
+}
+
+}  // namespace game
