@@ -8,6 +8,7 @@
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
 #include "game/data/CustomerData.h"
+#include "game/data/DeveloperCodes.h"
 #include "game/data/GameData.h"
 #include "game/data/Ranks.h"
 #include "game/data/UserData.h"
@@ -16,22 +17,17 @@
 namespace game {
 namespace {
 
-// The player names that the developer mode offers.
-constexpr std::string_view rankName = "dbgsetlvl";
-constexpr std::string_view bronzeName = "copper29";
-constexpr std::string_view goldName = "ruby41";
-
 constexpr int lateGameRank = 67;
 constexpr std::int64_t cheatTips = 500'000;
 
 /// The number that follows the rank name in a player name; nothing when the name is not of that kind.
 std::optional<int> rankAskedBy(std::string name) {
     std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const std::size_t start = name.find(rankName);
+    const std::size_t start = name.find(DeveloperCode::rank);
     if (start == std::string::npos) return std::nullopt;
 
     int rank = 1;
-    std::from_chars(name.data() + start + rankName.size(), name.data() + name.size(), rank);
+    std::from_chars(name.data() + start + DeveloperCode::rank.size(), name.data() + name.size(), rank);
     return std::clamp(rank, 1, Profile::maxRank);
 }
 
@@ -124,9 +120,9 @@ void UserData::checkForCheats(const std::string& playerName) {
     if (const auto rank = rankAskedBy(playerName)) {
         Tracer::log("Cheat Leveling up to Rank " + std::to_string(*rank));
         cheatLevelUp(*rank, Seal::none);
-    } else if (playerName == bronzeName) {
+    } else if (playerName == DeveloperCode::bronze) {
         cheatLevelUp(lateGameRank, Seal::bronze);
-    } else if (playerName == goldName) {
+    } else if (playerName == DeveloperCode::gold) {
         cheatLevelUp(lateGameRank, Seal::gold);
     }
 }

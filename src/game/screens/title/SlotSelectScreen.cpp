@@ -1,0 +1,144 @@
+#include "game/screens/title/SlotSelectScreen.h"
+
+#include "game/core/GameModule.h"
+#include "game/data/UserData.h"
+#include "game/managers/SoundManager.h"
+
+namespace game {
+namespace {
+
+constexpr double edgeMargin = 10;
+
+/// Both workers are one clip, with a frame for each.
+struct WorkerButton {
+    const char* path;
+    int frame;
+    const char* id;
+    const char* name;
+};
+
+constexpr WorkerButton workerButtons[] = {
+    {"characters.elroy", 1, Worker::dorvin, "Dorvin"},
+    {"characters.greta", 2, Worker::lisbet, "Lisbet"},
+};
+
+}  // namespace
+
+SlotSelectScreen::SlotSelectScreen(GameModule& gameObj)
+    : Screen(gameObj, "slotSelectMC"),
+      slots(clip->clip("slots")),
+      characters(clip->clip("characters")),
+      cheatPanel(characters.clip("cheatpanel")),
+      mutePair(gameObj, *clip) {
+    setupScreen();
+}
+
+void SlotSelectScreen::setupScreen() {
+    for (int slot = 1; slot <= SaveSlots::count; ++slot) setupCard(slot);
+    setupWorkers();
+    gameObj.gameOverlay->addChild(clip);
+    onFrame([this] { updateScreen(); });
+
+    onMouseDown("back_btn", [this] { clickBack(); });
+    clip->child("back_btn").x = gameObj.OFFSCREEN_LEFT + edgeMargin;
+    mutePair.pinToRightEdge();
+
+    slots.gotoAndStop(1);
+    characters.gotoAndStop(1);
+    showSlots();
+}
+
+void SlotSelectScreen::setupCard(int slot) {
+    const std::string path = "slots.slot" + std::to_string(slot) + "MC";
+    cards.emplace_back(gameObj, clip->clip(path), slot);
+    onMouseDown(path + ".new_btn", [this, slot] { clickNew(slot); });
+    onMouseDown(path + ".select_btn", [this, slot] { clickSelect(slot); });
+    onMouseDown(path + ".delete_btn", [this, slot] { cards[slot - 1].showConfirmation(true); });
+    onMouseDown(path + ".confirmMC.yes_btn", [this, slot] { confirmDelete(slot); });
+    onMouseDown(path + ".confirmMC.no_btn", [this] { cancelDelete(); });
+}
+
+void SlotSelectScreen::setupWorkers() {
+    for (const WorkerButton& worker : workerButtons) {
+        clip->clip(worker.path).gotoAndStop(worker.frame);
+        onMouseDown(worker.path, [this, worker] { clickWorker(worker.id, worker.name); });
+    }
+    characters.child("cheatpanel").visible = gameObj.isCheatMode;
+}
+
+void SlotSelectScreen::bringToFront(Mode mode) {
+    currentMode = mode;
+    engine::Clip& front = frontPanel();
+    engine::Clip& other = &front == &slots ? characters : slots;
+
+    if (other.currentFrame() > 1 && !other.isAtLastFrame()) other.gotoAndPlay("hide");
+    other.ignorePresses();
+    front.gotoAndPlay("show");
+    front.childrenTakePresses = true;
+}
+
+void SlotSelectScreen::showSlots() {
+    hideConfirmations();
+    for (SlotCard& card : cards) card.refresh();
+    gameObj.soundManager->playCachedSound("trayslide.wav");
+    bringToFront(Mode::slots);
+}
+
+void SlotSelectScreen::hideConfirmations() {
+    for (SlotCard& card : cards) card.showConfirmation(false);
+}
+
+void SlotSelectScreen::clickNew(int slot) {
+    playClick();
+    selectedSlot = slot;
+    isNewSlot = true;
+    bringToFront(Mode::character);
+}
+
+void SlotSelectScreen::clickSelect(int slot) {
+    gameObj.userData->loadData(slot);
+    isNewSlot = false;
+    gameObj.soundManager->playCachedSound("dropticket.wav");
+    startClosing();
+}
+
+void SlotSelectScreen::confirmDelete(int slot) {
+    gameObj.soundManager->playCachedSound("droptopping.wav");
+    gameObj.userData->eraseSlot(slot);
+    showSlots();
+}
+
+void SlotSelectScreen::cancelDelete() {
+    hideConfirmations();
+    playClick();
+}
+
+void SlotSelectScreen::clickWorker(const std::string& selectedCharacter, const std::string& workerName) {
+    const std::string useName = gameObj.isCheatMode ? cheatPanel.playerName().value_or(workerName) : workerName;
+    gameObj.userData->createNewSlot(selectedSlot, useName, selectedCharacter);
+    startClosing();
+}
+
+void SlotSelectScreen::clickBack() {
+    gameObj.showSplashScreen();
+    gameObj.removeSlotSelectScreen();
+}
+
+void SlotSelectScreen::startClosing() {
+    isClosing = true;
+    frontPanel().gotoAndPlay("hide");
+    clip->child("back_btn").visible = false;
+    clip->ignorePresses();
+}
+
+void SlotSelectScreen::updateScreen() {
+    if (!isClosing || !frontPanel().isAtLastFrame()) return;
+
+    if (isNewSlot && gameObj.userData->getDay() == 1)
+        gameObj.showIntroScreen();
+    else
+        gameObj.setupGame();
+    gameObj.removeSlotSelectScreen();
+}
+
+}  // namespace game
