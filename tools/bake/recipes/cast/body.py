@@ -4,15 +4,18 @@ import math
 
 from ...api import group
 from . import head
+from .limbs import Limb, between
 from .poses import HANG, HOLD
 from .wardrobe import data, framed, optional, part
 
-SHOULDER_Y = 16
+SHOULDER_Y = 17
 CHIN = 43  # From the middle of the head to the top of the neck.
 ANKLE = 12  # Above the sole.
 # The measures of the body that poses and legwear are drawn for.
 USUAL_TRUNK, USUAL_LEGS, USUAL_HIPS = 78, 80, 30
-SHADE = 'stroke="var(--ink)" stroke-opacity=".14"'
+SHORT, LONG = 0.6, 0.9  # Sleeves below the one share of the arm flare; those above the other hide it.
+PROP_REACH, ARM_REACH = 56, 85  # Farther from the middle, a prop or a hand would leave its frame.
+SHADE = 'fill="none" stroke="var(--ink)" stroke-opacity=".14" stroke-width="16"'
 
 
 class Figure:
@@ -57,11 +60,11 @@ class Figure:
         shoulder = group(person.extras("shoulder"), x=self._build.shoulders, y=8)
         back = self._upper(person.extras("behind"), self._on_neck(head.behind(person, self._turn)))
         face = self._on_neck(head.front(person, self._mood, self._turn))
-        arms = {True: "", False: ""}
-        for arm, drawing in ((pose.left, left), (pose.right, right)):
-            arms[arm.hand != "loose" or arm.anchor != "shoulder"] += drawing
-        trunk = self._upper(left_root, right_root, self._trunk(), arms[False], self._collar(), face, shoulder, arms[True])
-        return self._dressed(back, legs, group(self._hips(), y=pose.sink), trunk)
+        arms = ((pose.left, left), (pose.right, right))
+        hanging = "".join(drawing for arm, drawing in arms if arm.hangs)
+        busy = "".join(drawing for arm, drawing in arms if not arm.hangs)
+        trunk = self._upper(left_root, right_root, self._trunk(), hanging, self._collar(), face, shoulder, busy)
+        return self._dressed(back, legs, group(self._skirt(), y=pose.sink), trunk)
 
     def _upper(self, *content):
         hips = self._build.trunk
@@ -75,8 +78,8 @@ class Figure:
 
     def _trunk(self):
         build, shape = self._build, f"build-{self._build.name}"
-        cut = group(part("clothes", self._person.cut), x=self._turn * 0.3)
-        shade = f'<g fill="none" {SHADE} stroke-width="16" transform="translate(-8 -2)">{part("clothes", shape)}</g>'
+        cut = group(part("clothes", self._person.cut), x=self._turn * 0.3, waist=build.trunk)
+        shade = f'<g {SHADE} transform="translate(-9 -8)">{part("clothes", shape)}</g>'
         half = build.arm * 0.62
         neck = (f'<path fill="var(--skin)" d="M{-half} -24V4H{half}V-24Z"/>'
                 f'<path fill="var(--skin-dark)" d="M{-half} -24V{5 - build.neck}Q0 {14 - build.neck} {half} '
@@ -87,12 +90,14 @@ class Figure:
         collar = optional("clothes", f"{self._person.cut}-collar") + self._person.extras("neck")
         return group(collar, x=self._turn * 0.2)
 
-    def _hips(self):
+    def _skirt(self):
         scale = (self._build.hips / USUAL_HIPS, self._build.legs / USUAL_LEGS)
         legwear = self._person.legwear
         if float(data("clothes", legwear, "leg")):
             return ""
-        return group(part("clothes", legwear), y=self._build.trunk, scale=scale)
+        colours = self._person.colours
+        cloth = self._cloth() if colours["legs"] == colours["top"] else "var(--legs)"
+        return group(f'<g fill="{cloth}">{part("clothes", legwear)}</g>', y=self._build.trunk, scale=scale)
 
     def _joints(self, arm, side):
         """Shoulder, elbow and wrist."""
@@ -105,6 +110,7 @@ class Figure:
         x, y = arm.wrist
         wrist = {"shoulder": from_shoulder(x, y), "chest": (x, y), "hip": (build.hips + 6 + x, build.trunk + y),
                  "head": (x, self._head_y + y)}[arm.anchor]
+        wrist = min(wrist[0], PROP_REACH if arm == HOLD else ARM_REACH), wrist[1]
         return [(side * x, y) for x, y in (from_shoulder(0, 0), from_shoulder(*arm.elbow), wrist)]
 
     def _arm(self, side):
@@ -112,15 +118,22 @@ class Figure:
         person, prop = self._person, self._props[side]
         arm = self._pose.left if side < 0 else self._pose.right
         rest = HOLD if prop else HANG
-        joints = [_between(a, b, self._pose.reach) for a, b in zip(self._joints(rest, side), self._joints(arm, side))]
+        joints = [between(a, b, self._pose.reach) for a, b in zip(self._joints(rest, side), self._joints(arm, side))]
         cover = float(data("clothes", person.cut, "sleeve"))
         cloth = data("clothes", person.cut, "cloth", self._cloth())
-        sleeve = self._build.arm + 2 + float(data("clothes", person.cut, "puff", 0))
-        skin = self._build.arm - 2.5
-        root = self._ink(_stretch(joints, 0, 0.15), sleeve if cover else skin, "round")
-        limb = self._tube(joints, skin, "var(--skin)", 0, 1) if cover < 0.9 else ""
+        limb, width = Limb(joints, self._outline), self._build.arm
+        skin, sleeve = (width - 1, width - 3, width * 0.62), self._sleeve_widths(cover)
+        bare = limb.tube("var(--skin)", skin) if cover < LONG else ""
         hand = self._hand(arm, side, joints, prop)
-        return root, limb + (self._tube(joints, sleeve, cloth, 0, cover) if cover else "") + hand
+        if not cover:
+            return limb.socket(skin), bare + hand
+        return limb.socket(sleeve, cover), bare + limb.tube(cloth, sleeve, cover) + hand
+
+    def _sleeve_widths(self, cover):
+        width, puff = self._build.arm, float(data("clothes", self._person.cut, "puff", 0))
+        if cover > SHORT:
+            return width + 1, width + puff / 2, width * 0.8 + puff
+        return width + 1, width + 2 + puff / 2, width + 2
 
     def _hand(self, arm, side, joints, prop):
         (elbow_x, elbow_y), (x, y) = joints[1:]
@@ -128,65 +141,38 @@ class Figure:
         heading = math.atan2(x - elbow_x, elbow_y - y)
         angle = 0 if data("clothes", name, "upright") else math.degrees(heading) + side * arm.twist
         size = 0.55 + self._build.arm / 30
-        x, y = x - 2 * math.sin(heading), y + 2 * math.cos(heading)
+        x, y = x - math.sin(heading), y + math.cos(heading)
         grip = {"x": x + 7 * size * math.sin(heading), "y": y - 7 * size * math.cos(heading)}
         held = group(part("props", prop), flip=side > 0, **grip) if prop else ""
         return held + group(part("clothes", name), x=x, y=y, rotate=angle, scale=size, flip=side < 0)
 
     def _legs(self):
         build, cover = self._build, float(data("clothes", self._person.legwear, "leg"))
-        left, right = (self._leg(leg, side, cover) for leg, side in zip(self._pose.legs, (-1, 1)))
-        half, top = build.hips * 0.5 + self._trouser_width() / 2 - 2, build.trunk + self._pose.sink
-        seat = (f'<path class="toon" fill="var(--legs)" data-shade="0" d="M{-half} {top - 12}H{half}V{top + 4}'
-                f'Q0 {top + 26} {-half} {top + 4}Z"/>')
-        return (seat if cover else "") + left + right
+        (left_root, left), (right_root, right) = (self._leg(leg, side, cover)
+                                                  for leg, side in zip(self._pose.legs, (-1, 1)))
+        half, top = build.hips * 0.5, build.trunk + self._pose.sink
+        seat = f'<ellipse class="toon" fill="var(--legs)" data-shade="0" cy="{top + 3}" rx="{half}" ry="11"/>'
+        return left_root + right_root + (seat if cover else "") + left + right
 
-    def _trouser_width(self):
-        return self._build.hips * 0.62 + 4
+    def _thigh(self):
+        return self._build.hips * 0.8
 
     def _leg(self, leg, side, cover):
+        """As with an arm, the outline of the root and the leg itself."""
         build, pose = self._build, self._pose
         size, length, apart = build.legs / USUAL_LEGS, build.legs - ANKLE, side * build.hips * 0.48
         hip = (apart * (1 + min(1, pose.stance)) / 2, build.trunk + pose.sink - 2)
         knee = (apart * (pose.stance * 3 + 1) / 4 + leg.knee[0] * size,
                 build.trunk + length / 2 + leg.knee[1] * size + pose.sink / 2)
         ankle = (apart * pose.stance + leg.ankle[0] * size, build.trunk + length + leg.ankle[1] * size)
-        joints, shoes = [hip, knee, ankle], self._person.shoes
-        bare = self._tube(joints, build.arm * 0.5 + 5, "var(--skin)", 0, 1) if cover < 1 else ""
-        trouser = self._tube(joints, self._trouser_width(), "var(--legs)", 0, cover) if cover else ""
-        shoe = group(part("clothes", shoes), x=ankle[0], y=ankle[1], rotate=leg.toe,
+        limb, thigh, calf = Limb([hip, knee, ankle], self._outline), self._thigh(), build.arm * 0.5 + 5
+        bare = limb.tube("var(--skin)", (thigh - 5, calf + 1, calf - 2)) if cover < 1 else ""
+        shoe = group(part("clothes", self._person.shoes), x=ankle[0], y=ankle[1], rotate=leg.toe,
                      scale=(0.55 + build.arm / 30, 1))
-        return bare + shoe + trouser
-
-    def _tube(self, joints, width, paint, start, end):
-        """A stretch of a limb: open where it leaves the body, hemmed at its far end."""
-        length = math.dist(*joints[:2]) + math.dist(*joints[1:])
-        line = _stretch(joints, start, end)
-        inked = self._ink(_stretch(joints, 0.14, end + self._outline / length), width, "butt")
-        root = f'<circle cx="{joints[0][0]:.1f}" cy="{joints[0][1]:.1f}" r="{width / 2 - 1}" fill="{paint}"/>'
-        shade = _stroke([(x + width * 0.3, y) for x, y in _stretch(joints, 0.14, end)], SHADE, width * 0.26, "butt")
-        return inked + root + _stroke(line, f'stroke="{paint}"', width - 2, "butt") + shade
-
-    def _ink(self, points, width, cap):
-        return _stroke(points, 'stroke="var(--ink)"', width - 2 + 2 * self._outline, cap)
-
-
-def _between(a, b, share):
-    return a[0] + (b[0] - a[0]) * share, a[1] + (b[1] - a[1]) * share
-
-
-def _stretch(joints, start, end):
-    """The points of a two-boned limb between two shares of its length."""
-    first, second = math.dist(*joints[:2]), math.dist(*joints[1:])
-    bend = first / (first + second)
-
-    def at(share):
-        return _between(*joints[:2], share / bend) if share < bend else _between(*joints[1:], (share - bend) / (1 - bend))
-
-    return [at(start), *([joints[1]] if start < bend < end else []), at(end)]
-
-
-def _stroke(points, paint, width, cap):
-    line = "L".join(f"{x:.1f} {y:.1f}" for x, y in points)
-    return (f'<path d="M{line}" fill="none" {paint} stroke-width="{width:.1f}" stroke-linecap="{cap}" '
-            f'stroke-linejoin="round"/>')
+        if not cover:
+            return "", bare + shoe
+        hem = thigh + (calf + 4 - thigh) * cover**2
+        widths, end = (thigh, (thigh + hem) / 2, hem), cover * 0.97
+        trouser = limb.tube("var(--legs)", widths, end)
+        over_shoe = cover == 1 and not data("clothes", self._person.shoes, "tall")
+        return limb.socket(widths, end), bare + (shoe + trouser if over_shoe else trouser + shoe)

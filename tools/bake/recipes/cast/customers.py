@@ -1,9 +1,9 @@
 """A customer's two sheets and two thumbnails."""
 
 from ...api import group, use
-from .body import Figure
+from .body import CHIN, Figure
 from .moods import MOODS
-from .poses import MANNERS, POSES
+from .poses import HOLD, MANNERS, POSES
 from .wardrobe import Person
 
 LARGE, SMALL, THUMB = (230, 215), (115, 200), (40, 40)
@@ -11,16 +11,17 @@ SMALL_SCALE, SMALL_OUTLINE, SMALL_TURN = 0.63, 2.6, -8
 SOLES_Y = 195
 # At the counter the neck of the tallest stands at the first y, and that of a child on tiptoe at the second.
 TALL, SHORT = (165, 146), (108, 160)
+TILES = {"sunny": "mango", "shy": "leaf", "bold": "lagoon", "posh": "strawberry", "cool": "grape"}
 ON_THE_WAY = 0.6  # How far the arms have come in the first frame of a reaction.
 
 
 def bake(out, row):
-    person = Person(row)
+    person, empty_handed = Person(row), Person(row | {"prop": ""})
     name = f"customer_{person.clip_name}"
     out.sheet(f"customers/{name}_large.png", large_frames(person), size=LARGE, columns=8)
     out.sheet(f"customers/{name}_small.png", small_frames(person), size=SMALL)
-    out.sheet(f"thumbs/{name}_t1.png", thumbnail(person, met=True), size=THUMB)
-    out.sheet(f"thumbs/{name}_t2.png", thumbnail(person, met=False), size=THUMB)
+    out.sheet(f"thumbs/{name}_t1.png", thumbnail(empty_handed, met=True), size=THUMB)
+    out.sheet(f"thumbs/{name}_t2.png", thumbnail(empty_handed, met=False), size=THUMB)
 
 
 def small_figure(person, pose, mood):
@@ -30,9 +31,8 @@ def small_figure(person, pose, mood):
 
 def small_frames(person):
     """Frames 0 to 2 stand; a walk goes 0, 1, 2, 5, 2, 1, 0, 3, 4, 3."""
-    poses = [POSES[name] for name in ("stand", "tap1", "tap2", "walk2", "walk3", "walk1")]
-    if person.prop:
-        poses = [pose._replace(left=POSES["stand"].left) for pose in poses]
+    still = {"left": HOLD} if person.prop else MANNERS[person.manner].stroll
+    poses = [POSES[name]._replace(**still) for name in ("stand", "tap1", "tap2", "step", "walk3", "walk1")]
     mood = MOODS["neutral"]._replace(gaze=(-2.5, 0))
     return [group(small_figure(person, pose, mood), x=SMALL[0] / 2 + 1, y=SOLES_Y) for pose in poses]
 
@@ -66,11 +66,12 @@ def _at_counter(figure):
 
 
 def thumbnail(person, met):
-    """A portrait on a tile; of someone not yet met, only the shadow."""
+    """A portrait on a tile; of someone not yet met, only the shadow, a little smaller so that its outline tells."""
+    scale = 0.27 if met else 0.235
     figure = Figure(person, POSES["stand"], MOODS["smile"], outline=3)
-    portrait = group(figure.bust(), x=THUMB[0] / 2, y=37 + person.build.neck * 0.3 - 1.5, scale=0.3)
+    portrait = group(figure.bust(), x=THUMB[0] / 2, y=21 + (CHIN + person.build.neck) * scale, scale=scale)
     if not met:
         portrait = f'<g filter="url(/cast/thumbs.svg#shadow)">{portrait}</g>'
-    tile = use("cast/thumbs.svg#tile", tile=person.colours["top"] if met else "#b9a6c8")
+    tile = use("cast/thumbs.svg#tile", tile=TILES[person.manner] if met else "#c9bad6")
     return (f'{tile}<g data-inside="/cast/thumbs.svg#frame">{portrait}</g>'
             + use("cast/thumbs.svg#rim") + ("" if met else use("cast/thumbs.svg#query")))

@@ -6,7 +6,7 @@ from .wardrobe import data, element, framed, optional, part
 
 EYE = (17, 3)
 BROW = (17, -14)
-MOUTH_Y = 28
+MOUTH_Y, UNDER_MOUSTACHE = 27, 3
 IRIS_RADIUS = 10
 ANGER = "#f0303c"
 GULLET = "#7a2145"
@@ -19,11 +19,10 @@ def behind(person, turn):
 
 def front(person, mood, turn):
     """The head itself. `turn` is how far the features have moved across it."""
-    covered = person.hair == "hijab"
-    ears = "" if covered else _ears(part("faces", "ear"), turn)
+    ears = "" if data("hair", person.hair, "ears") == "hidden" else _ears(part("faces", "ear"), turn)
     skin = mix(person.colours["skin"], ANGER, mood.flush)
     head = group(
-        ears, part("faces", f"face-{person.face}"),
+        ears, part("faces", f"face-{person.face}"), _hair_shadow(person, turn),
         group(_pair(part("faces", "cheek")), person.extras("skin"), x=turn * 0.7),
         group(person.extras("jaw"), x=turn * 0.15),
         group(_features(person, mood), x=turn),
@@ -33,6 +32,14 @@ def front(person, mood, turn):
         group(part("hats", person.hat), x=turn * 0.15) if person.hat else "",
         skin=skin)
     return _stretched(person, head) + (part("faces", f"sign-{mood.sign}") if mood.sign else "")
+
+
+def _hair_shadow(person, turn):
+    if data("hair", person.hair, "shadow") == "no":
+        return ""
+    hair = group(part("hair", person.hair), x=turn * 0.15 + 1, y=4.5, hair="var(--skin-dark)", hat="var(--skin-dark)")
+    return (f'<clipPath id="face">{group(part("faces", f"face-{person.face}"), scale=0.975)}</clipPath>'
+            f'<g clip-path="url(#face)" stroke="none" data-shade="0">{hair}</g>')
 
 
 def _stretched(person, content):
@@ -58,7 +65,8 @@ def _under_hat(person, hair):
 
 def _features(person, mood):
     eyes = "".join(group(_eye(person, mood, side), x=side * EYE[0], y=EYE[1], flip=side < 0) for side in (-1, 1))
-    mouth = group(_mouth(person, mood.mouth or MANNERS[person.manner].mouth), y=MOUTH_Y)
+    room = max(float(data("faces", f"face-{person.face}", "mouth", 0)), UNDER_MOUSTACHE if person.extras("lip") else 0)
+    mouth = group(_mouth(person, mood.mouth or MANNERS[person.manner].mouth), y=MOUTH_Y + room)
     return eyes + mouth + person.extras("lip") + part("faces", f"nose-{person.nose}")
 
 
@@ -97,6 +105,8 @@ def _brows(person, mood):
 def _mouth(person, name):
     shape = f"mouth-{name}"
     is_open = element("faces", shape).get("d").endswith("Z")
-    lips = f'<g class="line" stroke="{person.lips}" stroke-width="6">{part("faces", shape)}</g>' if person.lips else ""
-    outline = 1.4 if person.lips else 2 if is_open else 2.4
-    return lips + framed("faces", shape, GULLET if is_open else "none", optional("faces", f"{shape}-inside"), outline)
+    if is_open:
+        ink = mix(person.lips, "ink", 0.35) if person.lips else "var(--ink)"
+        return framed("faces", shape, GULLET, optional("faces", f"{shape}-inside"), 2.6 if person.lips else 2, ink)
+    lips = f'<g fill="{person.lips}">{optional("faces", f"{shape}-lips")}</g>' if person.lips else ""
+    return lips + framed("faces", shape, "none", "", 1.7 if person.lips else 2.4)

@@ -13,6 +13,11 @@ class Arm(NamedTuple):
     twist: float = 0  # Turns the hand from the line of the forearm.
     carries: bool = False  # Whether the hand can keep hold of a prop.
 
+    @property
+    def hangs(self):
+        """A hanging arm lies under hair and collar; any other is drawn over them."""
+        return self.hand == "loose" or self.anchor == "hip"
+
 
 class Leg(NamedTuple):
     """Points are measured from where they are when standing; `toe` lifts the toe by so many degrees."""
@@ -22,26 +27,27 @@ class Leg(NamedTuple):
     toe: float = 0
 
 
-HANG = Arm((8, 28), (9, 52))
-HOLD = Arm((7, 31), (21, 22), "fist", carries=True)
-ON_HIP = Arm((24, 25), (1, -17), "fist", "hip")
-CHEER = Arm((25, -12), (38, -42), "open", carries=True)
-FLEX = Arm((29, 8), (33, -20), "fist", carries=True)
-SHAKE = Arm((23, 22), (27, -5), "fist", carries=True)
+HANG = Arm((11, 28), (10, 53))
+HOLD = Arm((7, 36), (23, 20), "fist", carries=True)
+ON_HIP = Arm((28, 25), (1, -17), "fist", "hip")
+CHEER = Arm((28, -8), (40, -42), "open", carries=True)
+FLEX = Arm((33, 10), (33, -21), "fist", carries=True)
+SHAKE = Arm((26, 26), (27, -5), "fist", carries=True)
 WAVE = Arm((22, 14), (34, -12), "open")
-THUMB = Arm((13, 31), (29, 13), "thumb")
-FINGER = Arm((15, 29), (29, 8), "point", twist=-24)
-EXPLAIN = Arm((10, 32), (30, 19), "open")
+THUMB = Arm((14, 35), (31, 11), "thumb")
+FINGER = Arm((17, 33), (30, 6), "point", twist=-24)
+EXPLAIN = Arm((11, 35), (31, 17), "open")
 SHRUG = Arm((12, 29), (33, 12), "open", twist=24)
 POINT = Arm((24, 5), (48, -3), "point")
 RAISE = Arm((23, -14), (36, -46), "fist", carries=True)
-CHEEK = Arm((10, 30), (35, 46), "loose", "head", twist=18)
-CHIN = Arm((6, 34), (14, 66), "point", "head", twist=24)
-SCRATCH = Arm((36, -16), (54, -4), "loose", "head", twist=-25)
-CLASP = Arm((7, 33), (9, 33), "loose", "chest", twist=42)
+CHEEK = Arm((9, 34), (29, 50), "flat", "head", twist=32)
+CHIN = Arm((8, 40), (14, 66), "point", "head", twist=24)
+SCRATCH = Arm((40, -2), (56, 12), "flat", "head", twist=-22)
+CLASP = Arm((9, 36), (7, 36), "flat", "chest", twist=52)
 HEART = Arm((8, 35), (6, 36), "open", "chest", twist=15)
-CROSS_OVER = Arm((7, 29), (-16, 32), "loose", "chest")
-CROSS_UNDER = Arm((7, 31), (-14, 43), "loose", "chest")
+CROSS_OVER = Arm((13, 27), (-12, 31), "flat", "chest")
+CROSS_UNDER = Arm((13, 30), (-14, 42), "flat", "chest")
+FOLDED = Arm((9, 30), (11, 60), "loose", "chest")
 DROOP = Arm((3, 30), (0, 55))
 FORWARD = Arm((10, 26), (26, 44))
 ACROSS = Arm((-5, 28), (-23, 45))
@@ -63,8 +69,9 @@ class Pose(NamedTuple):
 
 _HEEL_DOWN, _TOE_OFF = Leg((-17, -2), (-28, -3), 22), Leg((9, 0), (30, -8), -32)
 _PLANTED, _SWUNG = Leg((3, 0), (8, 0)), Leg((-16, -4), (-9, -8), -8)
+_HALF_STRIDE = (Leg((4, 0), (13, -2), -12), Leg((-14, -2), (-17, -3), 10))
 _LEAP, _KICK = Leg((-30, -12), (-36, -14), 15), Leg((14, -4), (46, -28), -80)
-_PUSH, _FOLDED = Leg((-6, 0), (6, 0)), Leg((-22, -8), (4, -24), -55)
+_PUSH, _LIFTED = Leg((-6, 0), (6, 0)), Leg((-22, -8), (4, -24), -55)
 _PUMP_OUT, _PUMP_IN = Arm((16, 22), (38, 10), "fist"), Arm((-6, 27), (-30, 18), "fist")
 _ELBOW_BACK = Arm((26, 12), (22, 36), "fist")
 _TUCKED_UP = (Leg((-20, -10), (-8, -18), -25), Leg((10, -4), (30, -24), -65))
@@ -74,14 +81,15 @@ POSES = {
     # These two tap a foot while a figure waits, and lead into its stride while it walks.
     "tap1": Pose(legs=(Leg((-2, 0), (-2, -1), 9), Leg()), tilt=0.7, nod=0.5),
     "tap2": Pose(legs=(Leg((-5, -1), (-5, -3), 20), Leg((1, 0))), tilt=1.4, nod=1),
+    "step": Pose(HANG, TUCKED, _HALF_STRIDE, stance=0.4, lean=-1, sink=2),
     "walk1": Pose(TUCKED, BACK, (_HEEL_DOWN, _TOE_OFF), stance=0.35, lean=-2, sink=4, tilt=2),
     "walk2": Pose(HANG, TUCKED, (_PLANTED, _SWUNG), stance=0.5, lean=-2, sink=1),
     "walk3": Pose(FORWARD, ACROSS, (_TOE_OFF, _HEEL_DOWN), stance=0.2, lean=-2, sink=4, tilt=-1),
     "walk4": Pose(HANG, HANG, (_SWUNG, _PLANTED), stance=0.5, lean=-2, sink=1),
     "run1": Pose(_PUMP_IN, _ELBOW_BACK, (_LEAP, _KICK), stance=0.3, lean=-10, tilt=6),
-    "run2": Pose(SHAKE, ACROSS, (_PUSH, _FOLDED), stance=0.3, lean=-8, tilt=4, sink=5),
+    "run2": Pose(SHAKE, ACROSS, (_PUSH, _LIFTED), stance=0.3, lean=-8, tilt=4, sink=5),
     "run3": Pose(_PUMP_OUT, _PUMP_IN, (_KICK, _LEAP), stance=0.2, lean=-10, tilt=6),
-    "run4": Pose(TUCKED, BACK, (_FOLDED, _PUSH), stance=0.3, lean=-8, tilt=4, sink=5),
+    "run4": Pose(TUCKED, BACK, (_LIFTED, _PUSH), stance=0.3, lean=-8, tilt=4, sink=5),
     "cheer": Pose(CHEER, CHEER, stance=1.3, tilt=3),
     "jump": Pose(RAISE, CHEER, _TUCKED_UP, tilt=4),
     "flex": Pose(FLEX, FLEX, stance=1.3),
@@ -120,17 +128,18 @@ class Manner(NamedTuple):
     worried: tuple
     upset: tuple
     angry: tuple
+    stroll: dict = {}  # The arms, left or right, that keep still in the lobby.
 
 
 MANNERS = {
     "sunny": Manner("smile", Pose(), "explain", ("cheer", "overjoyed"), ("thumb", "happy"),
                     ("scratch", "wince"), ("slump", "upset"), ("fists", "angry")),
     "shy": Manner("small", Pose(), "heart", ("cheeks", "smitten"), ("clasp", "content"),
-                  ("think", "worried"), ("slump", "upset"), ("fists", "angry")),
+                  ("think", "worried"), ("slump", "upset"), ("fists", "angry"), {"left": FOLDED, "right": FOLDED}),
     "bold": Manner("wide", Pose(HANG, ON_HIP), "finger", ("flex", "starstruck"), ("thumb", "happy"),
                    ("scratch", "worried"), ("cross", "sulky"), ("fists", "angry")),
     "posh": Manner("small", Pose(), "finger", ("cheer", "smitten"), ("heart", "content"),
                    ("think", "wince"), ("cross", "sulky"), ("scold", "angry")),
     "cool": Manner("smirk", Pose(HANG, ON_HIP), "explain", ("cheer", "starstruck"), ("thumb", "wink"),
-                   ("shrug", "wince"), ("cross", "sulky"), ("scold", "angry")),
+                   ("shrug", "wince"), ("cross", "sulky"), ("scold", "angry"), {"right": ON_HIP}),
 }

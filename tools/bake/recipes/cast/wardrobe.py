@@ -7,18 +7,17 @@ from ...drawing.documents import load
 
 SKINS = {
     "porcelain": "#ffe3d0", "fair": "#ffd5b5", "rosy": "#fac4a8", "sand": "#f2c596", "olive": "#dfae7c",
-    "tan": "#d39662", "bronze": "#bb7a4b", "brown": "#a0643d", "umber": "#875135", "ebony": "#70432f",
+    "tan": "#d39662", "bronze": "#c28150", "brown": "#ab6d44", "umber": "#955b3a", "ebony": "#7f4c34",
 }
+DARK_SKINS = ("bronze", "brown", "umber", "ebony")  # On these, brows need to be darker to show.
 COLOURS = {
-    "black": "#43304c", "espresso": "#5e3b34", "chestnut": "#8b5234", "auburn": "#b4482c", "ginger": "#f07f34",
+    "black": "#4b3556", "espresso": "#5e3b34", "chestnut": "#8b5234", "auburn": "#b4482c", "ginger": "#f07f34",
     "honey": "#dda04a", "blond": "#ffd76a", "flax": "#fbebb8", "grey": "#a5a2b6", "silver": "#dcdcec",
     "white": "#fdfcff", "red": "#ee4450", "wine": "#a52e56", "coral": "#ff8468", "pink": "#ffa3c3",
     "orange": "#ff9232", "lemon": "#ffe25e", "lime": "#a8dc4c", "forest": "#35905f", "moss": "#8a9a4c",
     "teal": "#1c9496", "sky": "#84cdf7", "blue": "#4283e6", "denim": "#5478b8", "navy": "#35478a",
     "lilac": "#c3a6f2", "plum": "#743f94", "khaki": "#dcc08c", "slate": "#626a88", "coal": "#463f5e",
 }
-# The groups of extras.svg, each of which has its place in the stack of a figure.
-LAYERS = ("skin", "jaw", "lip", "eyes", "ears", "neck", "behind", "shoulder")
 
 
 def part(file, name):
@@ -40,11 +39,11 @@ def data(file, name, key, default=None):
     return element(file, name).get(f"data-{key}", default)
 
 
-def framed(file, name, fill, content, outline):
+def framed(file, name, fill, content, outline, ink="var(--ink)"):
     """A bare shape filled, with `content` cut to it, under an ink outline."""
     shape = part(file, name)
     inside = f'<g data-inside="/cast/{file}.svg#{name}">{content}</g>' if content else ""
-    return f'<g fill="{fill}">{shape}</g>{inside}<g class="line" stroke-width="{outline}">{shape}</g>'
+    return f'<g fill="{fill}">{shape}</g>{inside}<g class="line" stroke="{ink}" stroke-width="{outline}">{shape}</g>'
 
 
 @dataclass(frozen=True)
@@ -79,11 +78,10 @@ class Person:
         named = {"eye": eye, "hair": hair, "top": top, "trim": trim, "legs": legs, "hat": hat}
         self.colours = {name: _colour(value) for name, value in named.items()}
         self.colours["skin"] = SKINS.get(row["skin"], row["skin"])
-        self.colours["brow"] = mix(tone(self.colours["hair"], "deep"), "ink", 0.45)
+        self.colours["brow"] = mix(tone(self.colours["hair"], "deep"), "ink", 0.6 if row["skin"] in DARK_SKINS else 0.4)
 
     def extras(self, layer):
-        """The drawings of this person's extras that belong to one of `LAYERS`."""
-        assert layer in LAYERS
+        """The drawings of this person's extras that lie in one group of extras.svg."""
         worn = [name for name in self._extras if element("extras", name).getparent().get("id") == layer]
         return "".join(part("extras", name) for name in worn)
 

@@ -8,7 +8,7 @@ from .wardrobe import Person, in_apron, row_of
 
 NAMES = ("Dorvin", "Lisbet")
 TAKE_ORDER, PEEK, STAND, LEVEL_UP = (183, 189), (82, 149), (104, 176), (170, 178)
-HOLD_PAD = Arm((8, 32), (25, 36), "fist", carries=True)
+HOLD_PAD = Arm((8, 38), (30, 46), "fist", carries=True)
 
 
 def bake(out, name):
@@ -29,21 +29,21 @@ def _worker(name, prop=""):
 def take_order_frames(name):
     """Three frames of writing, a look at the customer, and the wait for a verdict, of which the left is off screen."""
     def writing(x, y, mood, tilt):
-        pose = Pose(HOLD_PAD, Arm((-4, 40), (-x, y), "fist", "chest"), tilt=tilt, nod=2)
+        pose = Pose(HOLD_PAD, Arm((2, 42), (-x, y), "fist", "chest"), tilt=tilt, nod=2)
         return Figure(_worker(name, "pad"), pose, MOODS[mood], turn=-9, right_prop="pen")
 
-    figures = [writing(24, 42, "reading", -4), writing(28, 44, "reading", -4.5), writing(25, 47, "reading", -5),
-               writing(18, 48, "smile", 2)]
+    figures = [writing(19, 31, "reading", -4), writing(24, 33, "reading", -4.5), writing(21, 37, "reading", -5),
+               writing(8, 40, "smile", 2)]
     hoping = Figure(_worker(name), POSES["clasp"]._replace(tilt=2), MOODS["smile"]._replace(gaze=(-3, 0)), turn=-9)
-    return [group(figure.whole(shadow=False), x=x, y=128 + figure.neck_height * 0.96, scale=0.96, flip=True)
+    return [group(figure.whole(shadow=False), x=x, y=122 + figure.neck_height * 0.94, scale=0.94, flip=True)
             for figure, x in [(figure, 78) for figure in figures] + [(hoping, 116)]]
 
 
 def peek_frame(name):
     """Leaning in from the left edge of the lobby."""
-    pose = Pose(Arm((14, 20), (30, 0), "open"), HANG, tilt=14)
+    pose = Pose(Arm((20, 20), (38, 2), "open"), HANG, tilt=26)
     figure = Figure(_worker(name), pose, MOODS["happy"]._replace(gaze=(-3, 0)), turn=-7, outline=2.6)
-    return group(group(figure.whole(shadow=False), y=figure.neck_height), x=32, y=77, scale=0.56, rotate=30, flip=True)
+    return group(group(figure.whole(shadow=False), y=figure.neck_height), x=33, y=77, scale=0.56, rotate=38, flip=True)
 
 
 def stand_frames(name):
@@ -58,7 +58,7 @@ def stand_frames(name):
         (shrug._replace(left=SHRUG._replace(wrist=(33, 4))), "unsure"),
         (shrug._replace(right=SHRUG._replace(wrist=(33, 4)), tilt=2), "unsure"),
         (POSES["stand"]._replace(nod=-1), "surprised"), (slump._replace(tilt=-2, nod=2, lean=0), "worried"),
-        (slump._replace(tilt=-5, nod=4), "sad"), (slump._replace(sink=3), "upset"),
+        (slump._replace(tilt=-5, nod=4), "sad"), (slump._replace(sink=3, tilt=-3, nod=8), "downcast"),
     ]
     return [group(Figure(_worker(name), pose, MOODS[mood], outline=2.7).whole(), x=STAND[0] / 2, y=172, scale=0.57,
                   flip=True) for pose, mood in shots]

@@ -1,0 +1,53 @@
+"""Tests of the cast's paper doll, on the game's own drawings."""
+
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+
+from bake import sources  # noqa: E402
+from bake.api import BakeError  # noqa: E402
+from bake.drawing import raster  # noqa: E402
+from bake.drawing.composer import compose  # noqa: E402
+from bake.recipes.cast import customers  # noqa: E402
+from bake.recipes.cast.moods import MOODS  # noqa: E402
+from bake.recipes.cast.poses import POSES  # noqa: E402
+from bake.recipes.cast.wardrobe import Person, cast  # noqa: E402
+
+
+def picture(svg, area):
+    return raster.Drawing(compose(svg), area).render(1)
+
+
+class Doll(unittest.TestCase):
+    def test_every_pose_and_every_mood_looks_different(self):
+        for attribute, names in (("pose", POSES), ("mood", MOODS)):
+            looks = {picture(f'<person name="Lisbet" {attribute}="{name}"/>', (-70, -200, 140, 210)).tobytes()
+                     for name in names}
+            self.assertEqual(len(looks), len(names), attribute)
+
+    def test_nobody_is_cut_off_by_the_lobby_frame_in_full_stride(self):
+        width, height = customers.SMALL
+        margin, faint = 5, 90
+        for row in cast():
+            frame = customers.small_frames(Person(row))[5]
+            stride = picture(frame, (-margin, -margin, width + 2 * margin, height))
+            left, top, right, _ = stride.getchannel("A").point(lambda alpha: alpha > faint).getbbox()
+            self.assertTrue(min(left, top) >= margin and right <= width + margin, row["name"])
+
+    def test_a_mistake_in_a_person_is_named(self):
+        cases = {'name="Nobody"': "nobody named Nobody", 'name="Mimsy" pose="fly"': "no pose 'fly'",
+                 'name="Mimsy" mod="sad"': "no attribute mod", 'name="Mimsy" prop="anvil"': "no #anvil"}
+        for attributes, message in cases.items():
+            with self.subTest(attributes), self.assertRaisesRegex(BakeError, message):
+                compose(f"<person {attributes}/>")
+
+    def test_a_drawing_with_a_person_depends_on_the_table_and_on_the_code_of_the_doll(self):
+        with sources.recording() as read:
+            compose('<person name="Tolko Brisco"/>')
+        self.assertLessEqual({"cast.tsv", "art/cast/hats.svg", "../tools/bake/recipes/cast/poses.py"}, read)
+
+
+if __name__ == "__main__":
+    unittest.main()
