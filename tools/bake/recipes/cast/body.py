@@ -56,14 +56,11 @@ class Figure:
 
     def _stack(self, legs):
         person, pose = self._person, self._pose
-        (left_root, left), (right_root, right) = self._arm(-1), self._arm(1)
+        sockets, arms, forearms = map("".join, zip(self._arm(-1), self._arm(1)))
         shoulder = group(person.extras("shoulder"), x=self._build.shoulders, y=8)
         back = self._upper(person.extras("behind"), self._on_neck(head.behind(person, self._turn)))
         face = self._on_neck(head.front(person, self._mood, self._turn))
-        arms = ((pose.left, left), (pose.right, right))
-        hanging = "".join(drawing for arm, drawing in arms if arm.hangs)
-        busy = "".join(drawing for arm, drawing in arms if not arm.hangs)
-        trunk = self._upper(left_root, right_root, self._trunk(), hanging, self._collar(), face, shoulder, busy)
+        trunk = self._upper(sockets, self._trunk(), arms, self._collar(), face, shoulder, forearms)
         return self._dressed(back, legs, group(self._skirt(), y=pose.sink), trunk)
 
     def _upper(self, *content):
@@ -80,11 +77,12 @@ class Figure:
         build, shape = self._build, f"build-{self._build.name}"
         cut = group(part("clothes", self._person.cut), x=self._turn * 0.3, waist=build.trunk)
         shade = f'<g {SHADE} transform="translate(-9 -8)">{part("clothes", shape)}</g>'
+        over = group(self._person.extras("trunk"), x=self._turn * 0.2)
         half = build.arm * 0.62
         neck = (f'<path fill="var(--skin)" d="M{-half} -24V4H{half}V-24Z"/>'
                 f'<path fill="var(--skin-dark)" d="M{-half} -24V{5 - build.neck}Q0 {14 - build.neck} {half} '
                 f'{5 - build.neck}V-24Z"/><path class="line" d="M{-half} -24V0M{half} -24V0"/>')
-        return framed("clothes", shape, self._cloth(), cut + shade, self._outline) + neck
+        return framed("clothes", shape, self._cloth(), cut + shade, self._outline) + neck + over
 
     def _collar(self):
         collar = optional("clothes", f"{self._person.cut}-collar") + self._person.extras("neck")
@@ -105,7 +103,10 @@ class Figure:
         size, flare = build.trunk / USUAL_TRUNK, max(0, build.hips + 2 - build.shoulders) * 0.7
 
         def from_shoulder(x, y):
-            return build.shoulders + x * size + (flare if y > 20 else 0), SHOULDER_Y + y * size
+            if y > 20:
+                return build.shoulders + x * size + flare, SHOULDER_Y + y * size
+            # Raised arms have to clear the head, which is as large on a child as on anyone.
+            return build.shoulders + x * max(1.05, size), SHOULDER_Y + y * size
 
         x, y = arm.wrist
         wrist = {"shoulder": from_shoulder(x, y), "chest": (x, y), "hip": (build.hips + 6 + x, build.trunk + y),
@@ -114,7 +115,7 @@ class Figure:
         return [(side * x, y) for x, y in (from_shoulder(0, 0), from_shoulder(*arm.elbow), wrist)]
 
     def _arm(self, side):
-        """What of an arm lies behind the trunk, so that the two share one outline, and what lies before it."""
+        """An arm in three layers: behind the trunk, so that the two share an outline; before it; before the head."""
         person, prop = self._person, self._props[side]
         arm = self._pose.left if side < 0 else self._pose.right
         rest = HOLD if prop else HANG
@@ -124,10 +125,13 @@ class Figure:
         limb, width = Limb(joints, self._outline), self._build.arm
         skin, sleeve = (width - 1, width - 3, width * 0.62), self._sleeve_widths(cover)
         bare = limb.tube("var(--skin)", skin) if cover < LONG else ""
+        socket = limb.socket(sleeve, cover) if cover else limb.socket(skin)
+        whole = bare + (limb.tube(cloth, sleeve, cover) if cover else "")
         hand = self._hand(arm, side, joints, prop)
-        if not cover:
-            return limb.socket(skin), bare + hand
-        return limb.socket(sleeve, cover), bare + limb.tube(cloth, sleeve, cover) + hand
+        if arm.hangs:
+            return socket, whole + hand, ""
+        forearm = limb.beyond_bend("var(--skin)", skin) if bare else ""
+        return socket, whole, forearm + limb.beyond_bend(cloth, sleeve, cover) + hand
 
     def _sleeve_widths(self, cover):
         width, puff = self._build.arm, float(data("clothes", self._person.cut, "puff", 0))
@@ -137,14 +141,15 @@ class Figure:
 
     def _hand(self, arm, side, joints, prop):
         (elbow_x, elbow_y), (x, y) = joints[1:]
-        name = "hand-fist" if prop and arm.carries else f"hand-{arm.hand}"
+        name = "hand-grip" if prop else f"hand-{arm.hand}"
         heading = math.atan2(x - elbow_x, elbow_y - y)
         angle = 0 if data("clothes", name, "upright") else math.degrees(heading) + side * arm.twist
         size = 0.55 + self._build.arm / 30
         x, y = x - math.sin(heading), y + math.cos(heading)
-        grip = {"x": x + 7 * size * math.sin(heading), "y": y - 7 * size * math.cos(heading)}
+        grip = {"x": x + 6 * size * math.sin(heading), "y": y - 6 * size * math.cos(heading)}
         held = group(part("props", prop), flip=side > 0, **grip) if prop else ""
-        return held + group(part("clothes", name), x=x, y=y, rotate=angle, scale=size, flip=side < 0)
+        place = grip if prop else {"x": x, "y": y}
+        return held + group(part("clothes", name), rotate=angle, scale=size, flip=side < 0, **place)
 
     def _legs(self):
         build, cover = self._build, float(data("clothes", self._person.legwear, "leg"))

@@ -22,7 +22,7 @@ def expand(attributes):
     if unknown := attributes.keys() - DEFAULTS.keys() - row.keys():
         raise BakeError(f"<person> has no attribute {min(unknown)}")
     wanted = DEFAULTS | attributes
-    row = row | {column: attributes[column] for column in ("prop", "hat", "top", "extras") if column in attributes}
+    row = row | {column: attributes[column] for column in attributes.keys() - DEFAULTS.keys()}
     pose = _choose(POSES, wanted, "pose")
     if wanted["legs"]:
         gait = _choose(POSES, wanted, "legs")

@@ -6,7 +6,7 @@ from .wardrobe import data, element, framed, optional, part
 
 EYE = (17, 3)
 BROW = (17, -14)
-MOUTH_Y, UNDER_MOUSTACHE = 27, 3
+MOUTH_Y, UNDER_WHISKERS = 27, 3
 IRIS_RADIUS = 10
 ANGER = "#f0303c"
 GULLET = "#7a2145"
@@ -14,7 +14,7 @@ GULLET = "#7a2145"
 
 def behind(person, turn):
     """The hair that hangs behind the body."""
-    return _stretched(person, group(_under_hat(person, optional("hair", f"{person.hair}-back")), x=-turn * 0.2))
+    return _stretched(person, group(optional("hair", f"{person.hair}-back"), x=-turn * 0.2))
 
 
 def front(person, mood, turn):
@@ -56,7 +56,7 @@ def _ears(content, turn):
 
 def _under_hat(person, hair):
     brim = person.hat and data("hats", person.hat, "covers")
-    if not brim or not hair:
+    if not brim:
         return hair
     name = f"below{brim}"
     return (f'<clipPath id="{name}"><path d="M-99 200V-10L-50 {brim}L0 {float(brim) - 14}L50 {brim}L99-10V200Z"/>'
@@ -65,7 +65,8 @@ def _under_hat(person, hair):
 
 def _features(person, mood):
     eyes = "".join(group(_eye(person, mood, side), x=side * EYE[0], y=EYE[1], flip=side < 0) for side in (-1, 1))
-    room = max(float(data("faces", f"face-{person.face}", "mouth", 0)), UNDER_MOUSTACHE if person.extras("lip") else 0)
+    whiskers = UNDER_WHISKERS if person.extras("lip") or person.extras("jaw") else 0
+    room = max(float(data("faces", f"face-{person.face}", "mouth", 0)), whiskers)
     mouth = group(_mouth(person, mood.mouth or MANNERS[person.manner].mouth), y=MOUTH_Y + room)
     return eyes + mouth + person.extras("lip") + part("faces", f"nose-{person.nose}")
 
@@ -87,7 +88,7 @@ def _eye(person, mood, side):
 
 def _bead_eye(shape, mood, side):
     """An eye without a white moves as a whole, and a lid simply hides a part of it."""
-    lid = group(optional("faces", f"lid-{mood.lid}"), scale=0.55, skin_dark="var(--skin)") if mood.lid != "glad" else ""
+    lid = group(optional("faces", f"lid-{mood.lid}"), scale=0.55, skin_dark="var(--skin)")
     bead = f'<g fill="var(--ink)">{part("faces", shape)}</g>' + group(part("faces", "glint"), flip=side < 0)
     rim = "" if mood.lid else optional("faces", f"{shape}-rim")
     return group(bead, rim, f'<g stroke-opacity="0">{lid}</g>', x=side * mood.gaze[0] / 2 - 1, y=mood.gaze[1] / 2)

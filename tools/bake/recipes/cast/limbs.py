@@ -5,6 +5,7 @@ import math
 SAMPLES = 20
 ROUNDING = 0.42  # The share of each bone that the curve of the joint takes up.
 ROOT = 0.15  # Up to this share of its length a limb has no outline, and so grows out of the body.
+BEND, LAP = 0.56, 0.04  # Where the far half begins, and how far its fill reaches back past its outline.
 
 
 def between(a, b, share):
@@ -19,10 +20,15 @@ class Limb:
 
     def tube(self, paint, widths, end=1):
         """The limb or its sleeve as far as `end`; `widths` are those at the body, halfway and at that end."""
-        first = self._ink(widths, ROOT, end) + self._knob(paint, widths[0] / 2) + self._fill(paint, widths, 0, end)
-        # A forearm that folds back lies over the upper arm, and needs an outline there.
-        folded = self._ink(widths, 0.62, end) + self._fill(paint, widths, 0.55, end) if end > 0.7 else ""
-        return first + (folded if self._is_folded() else "") + self._shade(widths, end)
+        return (self._ink(widths, ROOT, end) + self._knob(paint, widths[0] / 2) + self._fill(paint, widths, 0, end)
+                + self._shade(widths, ROOT, end))
+
+    def beyond_bend(self, paint, widths, end=1):
+        """The far half once more, to lie over the near half, the hair or the face."""
+        if end <= BEND + LAP:
+            return ""
+        return (self._ink(widths, BEND + LAP, end) + self._fill(paint, widths, BEND, end)
+                + self._shade(widths, BEND, end))
 
     def socket(self, widths, end=1):
         """The outline that `tube` leaves out at the root, to be drawn behind the body."""
@@ -31,10 +37,6 @@ class Limb:
     def _knob(self, paint, radius):
         x, y = self._joints[0]
         return f'<circle cx="{x:.1f}" cy="{y:.1f}" r="{radius:.1f}" fill="{paint}"/>'
-
-    def _is_folded(self):
-        root, middle, tip = self._joints
-        return math.dist(root, tip) < 0.7 * (math.dist(root, middle) + math.dist(middle, tip))
 
     def _centre(self, share):
         root, middle, tip = self._joints
@@ -76,14 +78,14 @@ class Limb:
         return (f'<path d="{self._contour(widths, start, end)}Z" fill="{paint}"/><path d="M{core}" fill="none" '
                 f'stroke="{paint}" stroke-width="{min(widths):.1f}" stroke-linejoin="round"/>')
 
-    def _shade(self, widths, end):
+    def _shade(self, widths, start, end):
         def lower_right(share):
             heading = self._heading(share)
             return 0.8 * math.sin(heading) - 0.6 * math.cos(heading)
 
         side = math.copysign(1, lower_right(end * 0.7))
-        outer = self._edge(widths, ROOT, end, lambda _: side)
-        inner = self._edge(widths, ROOT, end, lambda share: side * max(0.4, 1 - (share - ROOT) * 5))
+        outer = self._edge(widths, start, end, lambda _: side)
+        inner = self._edge(widths, start, end, lambda share: side * max(0.4, 1 - (share - ROOT) * 5))
         return f'<path d="M{_points(outer + inner[::-1])}Z" fill="var(--ink)" fill-opacity=".13"/>'
 
 

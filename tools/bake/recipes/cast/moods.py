@@ -34,7 +34,7 @@ MOODS = {
     "starstruck": Mood("laugh", shut="star", brow_lift=6, brow_slant=-6, sign="sparkles"),
     "smitten": Mood("laugh", shut="heart", brow_lift=5, brow_slant=-10, sign="sparkles"),
     "laugh": Mood("laugh", shut="joy", brow_lift=3, brow_slant=-6),
-    "happy": Mood("grin", lid="glad", gaze=(0, -0.5), brow_lift=3),
+    "happy": Mood("grin", gaze=(0, 0), iris=1.08, brow_lift=3),
     "content": Mood("wide", shut="joy", brow_lift=2, brow_slant=-5, sign="note"),
     "wink": Mood("grin", wink=True, gaze=(0, 0), brow_lift=1, brow_cock=3),
     "unsure": Mood("flat", gaze=(-3, 2), brow_slant=-8, brow_cock=3),

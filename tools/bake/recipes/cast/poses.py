@@ -15,7 +15,7 @@ class Arm(NamedTuple):
 
     @property
     def hangs(self):
-        """A hanging arm lies under hair and collar; any other is drawn over them."""
+        """A hanging arm lies under hair and collar; the forearm of any other is drawn over them."""
         return self.hand == "loose" or self.anchor == "hip"
 
 
@@ -51,7 +51,7 @@ FOLDED = Arm((9, 30), (11, 60), "loose", "chest")
 DROOP = Arm((3, 30), (0, 55))
 FORWARD = Arm((10, 26), (26, 44))
 ACROSS = Arm((-5, 28), (-23, 45))
-BACK = Arm((17, 24), (25, 46))
+BACK = Arm((16, 24), (23, 47))
 TUCKED = Arm((0, 28), (-4, 52))
 
 
