@@ -91,6 +91,8 @@ public:
     void startToppingDrag(double y);
     /// It eases back to its place.
     void stopToppingDrag();
+    /// The height to which it eases from now on.
+    void restAt(double y) { destination.y = y; }
     [[nodiscard]] bool isToppingDragging() const { return followsDragger; }
     [[nodiscard]] bool cupCanFinish() const;
     /// Brings in the ticket tent.

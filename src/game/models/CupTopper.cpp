@@ -1,0 +1,114 @@
+#include "game/models/CupTopper.h"
+
+#include "engine/Math.h"
+#include "game/core/GameModule.h"
+#include "game/data/FoodData.h"
+#include "game/events/GameControls.h"
+#include "game/managers/BitmapManager.h"
+#include "game/models/Cup.h"
+#include "game/models/pour/SauceLine.h"
+#include "game/screens/topping/ToppingScreen.h"
+
+namespace game {
+namespace {
+
+constexpr double startPouringY = 116;  ///< the nozzle, on the screen
+
+constexpr int bakedWidth = 120;
+constexpr int bakedHeight = 320;
+constexpr engine::Point bakedOrigin{bakedWidth / 2.0, bakedHeight};
+
+/// The height at which a cup has its rim about as far below the nozzle as any other.
+double pouringHeight(std::string_view size) {
+    constexpr double shift = 30;
+    if (size == FoodData::SIZE_SMALL) return ToppingScreen::cupTargetY - shift;
+    if (size == FoodData::SIZE_LARGE) return ToppingScreen::cupTargetY + shift;
+    return ToppingScreen::cupTargetY;
+}
+
+}  // namespace
+
+CupTopper::CupTopper(GameModule& gameObj, Cup& cup, engine::Container& container)
+    : gameObj(gameObj),
+      cup(cup),
+      simulation(cup.contents().measures.cupHeight, -cup.contents().surface(),
+                 [&runtime = gameObj.runtime] { return runtime.random(); }),
+      clip(container.add<engine::Container>()),
+      baked(gameObj.runtime.makeImage(bakedWidth, bakedHeight)) {
+    placeableClip = clip->add<engine::Container>();
+    clip->add<engine::Bitmap>(baked)->moveTo(bakedOrigin * -1);
+    fallingClip = clip->add<engine::Container>();
+    sauceLine = fallingClip->add<SauceLine>();
+    std::generate_n(std::back_inserter(pool), gameObj.toppingData->getMaxParticlesNeeded(),
+                    [this] { return fallingClip->add<engine::Bitmap>(); });
+}
+
+CupTopper::~CupTopper() {
+    clip->removeFromParent();
+}
+
+void CupTopper::startPouring(std::string_view id) {
+    const ToppingItem* topping = gameObj.toppingData->getToppingItemData(id);
+    if (!topping) return;
+
+    toppingSheet = gameObj.bitmapManager->getCachedSheet(topping->pieceName);
+    simulation.start(
+        *topping, toppingSheet ? PourSimulation::Pieces{toppingSheet->info().spriteWidth, toppingSheet->totalFrames()}
+                               : PourSimulation::Pieces{});
+    cup.startToppingDrag(pouringHeight(cup.contents().size));
+}
+
+void CupTopper::addPlaceable(const std::string& type, engine::Point from) {
+    dropped.emplace_back(gameObj, *placeableClip, type, from - cup.clip->position());
+    if (type == FoodData::PLACE_CHERRY) gameObj.finishTrainingStep({33, 34, 35});
+}
+
+void CupTopper::updateTopper() {
+    for (PlaceableTopping& topping : dropped)
+        topping.updateTopping(simulation.pile(), -cup.contents().measures.cupHeight);
+    if (isPouring()) stepPour();
+}
+
+std::vector<PlacedTopping> CupTopper::placeables() const {
+    std::vector<PlacedTopping> placed;
+    std::ranges::transform(dropped, std::back_inserter(placed), &PlaceableTopping::placing);
+    return placed;
+}
+
+void CupTopper::stepPour() {
+    const bool hasSettled = simulation.step(
+        {.frame = gameObj.controls->gameplayTimer,
+         .nozzle = {gameObj.toppingScreen->getPouringX() - ToppingScreen::cupTargetX, startPouringY - cup.target().y},
+         .cupOffsetX = ToppingScreen::cupTargetX - cup.clip->x});
+
+    if (const ToppingItem& topping = *simulation.currentTopping(); topping.isSauce)
+        sauceLine->show(simulation.nodes(), topping);
+    else
+        showPieces();
+
+    if (hasSettled) finishLayer();
+}
+
+void CupTopper::showPieces() {
+    const SheetInfo& sheet = toppingSheet->info();
+    const engine::Point middle{engine::roundHalfUp(sheet.spriteWidth / 2.0),
+                               engine::roundHalfUp(sheet.spriteHeight / 2.0)};
+    auto picture = pool.begin();
+    for (const PourNode& node : simulation.nodes()) {
+        engine::Bitmap& piece = **picture++;
+        piece.image = toppingSheet->getBitmapData(node.frame);
+        piece.moveTo(node.place() - middle);
+    }
+}
+
+void CupTopper::finishLayer() {
+    fallingClip->drawInto(*baked, bakedOrigin);
+    sauceLine->clear();
+    for (const engine::BitmapPtr& picture : pool) picture->image = nullptr;
+
+    simulation.finishLayer();
+    cup.stopToppingDrag();
+    gameObj.toppingScreen->pouringFinished();
+}
+
+}  // namespace game

@@ -1,0 +1,272 @@
+#include "game/screens/topping/ToppingScreen.h"
+
+#include "game/api/utils/Motion.h"
+#include "game/core/GameModule.h"
+#include "game/data/UserData.h"
+#include "game/managers/SoundManager.h"
+#include "game/managers/TicketManager.h"
+#include "game/models/CupTopper.h"
+#include "game/screens/hud/GameHUD.h"
+
+namespace game {
+namespace {
+
+using Mode = BinStrip::Mode;
+
+// Where the two button groups go, from their edges of the screen.
+constexpr engine::Point widgetShown{0, 126};
+constexpr engine::Point widgetTrashOnly{-79, 126};
+constexpr engine::Point widgetHidden{-126, 126};
+constexpr engine::Point widgetWhenDone{-73, 5};
+constexpr engine::Point finishShown{0, 197};
+constexpr engine::Point finishHidden{155, 197};
+
+constexpr double cupAreaTop = 130;
+constexpr double cupAreaReach = 60;
+constexpr double largeCupDrop = 30;  ///< makes room for placeables under the bins
+
+constexpr auto trashHelp = "trashbuild";
+
+bool isInCupArea(engine::Point point) {
+    return point.y > cupAreaTop && std::abs(point.x - ToppingScreen::cupTargetX) < cupAreaReach;
+}
+
+std::string_view pouringSoundOf(std::string_view topping) {
+    if (FoodData::isWhippedCream(topping)) return "whippedcream.wav";
+    return FoodData::isToppingSyrup(topping) ? "squeeze_bottle.wav" : "pour_solid.wav";
+}
+
+}  // namespace
+
+ToppingScreen::ToppingScreen(GameModule& gameObj)
+    : Station(gameObj, "toppingScreenMC"),
+      leftEdge(gameObj.OFFSCREEN_LEFT),
+      rightEdge(gameObj.OFFSCREEN_RIGHT),
+      bins(clip->clip("bins")),
+      widget(clip->clip("widget")),
+      finishWidget(clip->clip("finishwidget")),
+      strip(gameObj, bins),
+      cupDragger(clip->add<engine::Container>()) {
+    widget.moveTo(widgetTarget());
+    widget.child("topping_btn").visible = false;
+    finishWidget.moveTo(finishWidgetTarget());
+    cupDragger->x = cupTargetX;
+
+    listeners += bins.onPress([this](const auto& press) { clickBins(press); });
+    listeners += clip->onPress([this](const auto& press) { clickScreen(press); });
+    listeners += gameObj.onRelease([this](const auto& release) { releaseScreen(release); });
+    onPress("widget.burger_btn", [this] { clickSwitchPlaceables(); });
+    onPress("widget.topping_btn", [this] { clickSwitchTopping(); });
+    onPress("widget.trash_btn", [this] { clickTrash(); });
+    onPress("finishwidget.finish_btn", [this] { clickFinish(); });
+}
+
+void ToppingScreen::destroy() {
+    if (current) current->destroy();
+    for (const CupPtr& cup : leavingCups) cup->destroy();
+    for (const CupPtr& cup : waiting) cup->destroy();
+    strip.cancel();
+    cupDrag.cancel();
+    pouringSound.reset();
+    Station::destroy();
+}
+
+void ToppingScreen::removeFromLeavingCups(const Cup& cup) {
+    std::erase_if(leavingCups, [&](const CupPtr& leaving) { return leaving.get() == &cup; });
+}
+
+void ToppingScreen::pouringFinished() {
+    stopDraggingCup();
+    pouringSound.reset();
+    if (strip.mode() == Mode::cream && canSwitchToTopping()) switchToTopping();
+    gameObj.finishTrainingStep({25, 28, 31});
+}
+
+void ToppingScreen::restoreAfterServing() {
+    if (current) current->destroy();
+    takeNextCup();
+}
+
+bool ToppingScreen::isPouring() const {
+    return current && current->topper() && current->topper()->isPouring();
+}
+
+void ToppingScreen::onActivate() {
+    checkForWaitingCup();
+    gameObj.soundManager->switchMusic(Music::topping);
+}
+
+void ToppingScreen::update() {
+    updateBins();
+    if (current) current->updateCup();
+
+    // A copy, since a cup that arrives takes itself off the list.
+    for (const CupPtr& cup : std::vector(leavingCups)) cup->updateCup();
+}
+
+void ToppingScreen::updateBins() {
+    strip.updateBins(isPouring());
+    Motion::easeTo(widget, widgetTarget(), 2, 2);
+    Motion::easeTo(finishWidget, finishWidgetTarget(), 2, 2);
+}
+
+engine::Point ToppingScreen::widgetTarget() const {
+    const engine::Point edge{leftEdge, 0};
+    if (isDone) return edge + widgetWhenDone;
+    if (strip.mode() == Mode::cream) return edge + widgetTrashOnly;
+    return edge + (isPouring() ? widgetHidden : widgetShown);
+}
+
+engine::Point ToppingScreen::finishWidgetTarget() const {
+    return engine::Point{rightEdge, 0} + (canFinishCup() ? finishShown : finishHidden);
+}
+
+void ToppingScreen::takeNextCup() {
+    current = nullptr;
+    isDone = false;
+    strip.comeDown();
+    checkForWaitingCup();
+}
+
+void ToppingScreen::checkForWaitingCup() {
+    if (current || waiting.empty()) return;
+
+    current = std::move(waiting.front());
+    waiting.pop_front();
+    current->moveToTopping();
+    if (strip.mode() != Mode::cream) switchMode(Mode::cream);
+}
+
+void ToppingScreen::clickBins(const engine::PointerEvent& press) {
+    if (isDone || isPouring()) return;
+    if (gameObj.training && (gameObj.trainingStep < 23 || gameObj.trainingStep > 36)) return;
+
+    strip.hold(press.pointer);
+}
+
+void ToppingScreen::clickSwitchPlaceables() {
+    if (strip.isSwitching() || isDone || (gameObj.training && !gameObj.isTraining({32}))) return;
+
+    switchMode(Mode::placeables);
+    if (current) current->restAt(cupTargetY + (current->contents().size == FoodData::SIZE_LARGE ? largeCupDrop : 0));
+    playClick();
+    gameObj.finishTrainingStep({32});
+}
+
+void ToppingScreen::clickSwitchTopping() {
+    if (!canSwitchToTopping()) return;
+
+    playClick();
+    switchToTopping();
+}
+
+bool ToppingScreen::canSwitchToTopping() const {
+    return !strip.isSwitching() && !isDone && (!gameObj.training || gameObj.isTraining({25, 26}));
+}
+
+void ToppingScreen::switchToTopping() {
+    switchMode(Mode::topping);
+    if (current) current->restAt(cupTargetY);
+
+    if (gameObj.userData->getDay() == 1 || gameObj.userData->hasTrained(trashHelp)) return;
+    gameObj.userData->setTrained(trashHelp);
+}
+
+void ToppingScreen::switchMode(Mode mode) {
+    strip.switchTo(mode);
+    widget.child("burger_btn").visible = mode == Mode::topping;
+    widget.child("topping_btn").visible = mode != Mode::topping;
+}
+
+void ToppingScreen::clickScreen(const engine::PointerEvent& press) {
+    if (!takesPress(press)) return;
+
+    strip.stop();
+    updateBins();
+    if (!current) return;
+
+    if (isPouring()) {
+        if (!isDraggingCup()) startDraggingCup(press.pointer);
+        return;
+    }
+
+    if (strip.mode() == Mode::placeables)
+        dropPlaceable();
+    else if (!gameObj.training || (gameObj.isTraining({24, 27, 30}) && strip.isOnWhatTrainingAsksFor()))
+        startPouring(press.pointer);
+}
+
+bool ToppingScreen::takesPress(const engine::PointerEvent& press) const {
+    if (gameObj.training && !gameObj.isTraining({24, 25, 27, 28, 30, 31, 33, 34, 35})) return false;
+    if (!isActive() || !strip.hasOpenBin() || strip.isSwitching() || isDone) return false;
+    if (press.target->isWithin(widget) || press.target->isWithin(finishWidget) || press.target->isWithin(bins))
+        return false;
+    return strip.mode() == Mode::placeables || isInCupArea(clip->globalToLocal(press.position));
+}
+
+void ToppingScreen::startPouring(engine::PointerId pointer) {
+    strip.release();
+    const std::string topping = strip.getOpenBinTopping();
+    current->topper()->startPouring(topping);
+    if (!isPouring()) return;
+
+    startDraggingCup(pointer);
+    pouringSound = gameObj.soundManager->playSound(pouringSoundOf(topping), {.loop = true});
+    gameObj.finishTrainingStep({24, 27, 30});
+}
+
+void ToppingScreen::dropPlaceable() {
+    const std::string topping = strip.getOpenBinTopping();
+    if (topping.empty()) return;
+
+    current->topper()->addPlaceable(topping, strip.dispense());
+    gameObj.soundManager->playCachedSound("grabtopping.wav");
+}
+
+void ToppingScreen::startDraggingCup(engine::PointerId pointer) {
+    const engine::Rect track{leftEdge + Cup::cupWidth / 2, 0, rightEdge - leftEdge - Cup::cupWidth, 0};
+    draggingPointer = pointer;
+    cupDrag = gameObj.runtime.stage.startDrag(*cupDragger, pointer, {.bounds = track});
+}
+
+void ToppingScreen::releaseScreen(const engine::PointerEvent& release) {
+    if (isActive() && draggingPointer == release.pointer) stopDraggingCup();
+}
+
+void ToppingScreen::stopDraggingCup() {
+    cupDrag.cancel();
+    draggingPointer.reset();
+    cupDragger->x = cupTargetX;
+}
+
+void ToppingScreen::clickFinish() {
+    if (!canFinishCup() || (gameObj.training && !gameObj.isTraining({36}))) return;
+
+    isDone = true;
+    strip.stayUp();
+    gameObj.finishTrainingStep({36});
+    current->finishSundae();
+    current->restAt(cupTargetY);
+    playClick();
+    gameObj.soundManager->playCachedSound("trayslide.wav");
+}
+
+bool ToppingScreen::canFinishCup() const {
+    return current && current->cupCanFinish() && !isPouring() && !isDone;
+}
+
+void ToppingScreen::clickTrash() {
+    if (!canTrashCup()) return;
+
+    current->moveFromTopping(Cup::Trash::yes);
+    leavingCups.push_back(current);
+    takeNextCup();
+    playClick();
+}
+
+bool ToppingScreen::canTrashCup() const {
+    return current && !current->attachedTicket() && !gameObj.training &&
+           !isPouring();
+}
+
+}  // namespace game
