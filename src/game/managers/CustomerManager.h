@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 namespace game {
 
 class GameModule;
@@ -11,6 +13,7 @@ public:
     void startSpawningCustomers() {}
     void updateManager() {}
     void destroy() {}
+    [[nodiscard]] std::optional<int> newCustomer() const { return std::nullopt; }
 };
 
 }  // namespace game

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "game/screens/common/Screen.h"
+#include "game/screens/daycycle/WorkerPicture.h"
 
 namespace game {
 
-class GameModule;
-
+/// The sunrise that gives the day's number. When it has played, the day's customers are loaded.
 class StartDayScreen : public Screen {
 public:
-    explicit StartDayScreen(GameModule& gameObj) : Screen(gameObj, "placeholderMC") {}
+    explicit StartDayScreen(GameModule& gameObj);
+
+private:
+    void updateScreen();
+
+    WorkerPicture worker;
+    int workerFrame = 0;
 };
 
 }  // namespace game
