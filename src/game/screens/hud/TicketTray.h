@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/display/Container.h"
+#include "game/managers/TicketManager.h"
+
+namespace game {
+
+class GameModule;
+
+/// The HUD's ticket controls: the arrows, the hanger, and the rail, which a press spreads into a row of large tickets
+/// that scrolls. While that row is open the stations take no presses.
+class TicketTray {
+public:
+    TicketTray(GameModule& gameObj, const engine::Container& hudClip);
+    TicketTray(const TicketTray&) = delete;
+    TicketTray& operator=(const TicketTray&) = delete;
+
+    /// Hangs the hanger ticket's neighbour, if it has one, whatever else is going on.
+    void changeActiveTicket(TicketManager::Step step = TicketManager::Step::next);
+    void closeZoomTickets();
+    void update();
+    void destroy();
+
+    [[nodiscard]] bool isZoomMode() const { return isOpen; }
+
+    /// Whether the last press on the row moved it, and so was no tap on a ticket.
+    [[nodiscard]] bool wasScrolled() const;
+
+private:
+    [[nodiscard]] bool acceptsPresses() const;
+    void clickArrow(TicketManager::Step step);
+    void clickZoomTickets();
+    void openZoomTickets();
+    void setOpen(bool open);
+    void clickScrollZoomedTickets(const engine::PointerEvent& press);
+    void moveHanger();
+    void endScroll();
+    bool learnIfShown(std::string_view contextTraining);
+
+    GameModule& gameObj;
+    engine::DisplayObject& hanger;
+    engine::DisplayObject& panel;
+    engine::DisplayObject& rail;
+    engine::Container& row;
+
+    bool isOpen = false;
+    double zoomClickStartX = 0;
+    double zoomMovedX = 0;
+    engine::Connections listeners;
+    engine::Connection scrollDrag;
+    engine::Connection scrollRelease;
+};
+
+}  // namespace game

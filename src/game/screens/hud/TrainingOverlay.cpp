@@ -1,0 +1,126 @@
+#include "game/screens/hud/TrainingOverlay.h"
+
+#include <array>
+
+#include "game/api/utils/ClipUtility.h"
+#include "game/core/GameModule.h"
+#include "game/data/UserData.h"
+#include "game/events/GameControls.h"
+#include "game/screens/build/BuildScreen.h"
+#include "game/screens/mix/MixScreen.h"
+
+namespace game {
+namespace {
+
+constexpr int trainingArrowTimerMax = 20;  ///< frames between two nudges of the edge arrow
+constexpr double arrowNudge = 2;
+
+/// The help frames that a tap dismisses. The others wait for the player to do what they teach.
+constexpr std::array<std::string_view, 4> tappableContexts{"trashbuild", "grilltimer", "chunky", "smooth"};
+
+/// The x of the first booster that the player could use.
+std::optional<double> boosterX(const GameModule& gameObj) {
+    for (int blender = 0; blender < MixLayout::blenders; ++blender) {
+        const std::string booster = "boost" + std::to_string(blender);
+        if (gameObj.mixScreen->cupOnBlender(blender) && gameObj.userData->hasBonus(booster))
+            return gameObj.mixScreen->clip->child(booster + "_btn").x;
+    }
+    return std::nullopt;
+}
+
+/// The x of the alarm's place on the first blender that holds a cup.
+std::optional<double> alarmX(const GameModule& gameObj) {
+    for (int blender = 0; blender < MixLayout::blenders; ++blender)
+        if (gameObj.mixScreen->cupOnBlender(blender))
+            return MixLayout::timerBlenderStartX + blender * MixLayout::blenderSpacing;
+    return std::nullopt;
+}
+
+}  // namespace
+
+TrainingOverlay::TrainingOverlay(GameModule& gameObj, engine::Container& hudClip)
+    : gameObj(gameObj), hudClip(hudClip), dragHint(gameObj) {
+    if (gameObj.training) showStep();
+}
+
+void TrainingOverlay::showStep() {
+    whichContextTraining = noContext;
+    ensureClip().gotoAndStop(gameObj.trainingStep);
+    prepareFrame();
+}
+
+void TrainingOverlay::showContext(std::string_view name) {
+    whichContextTraining = name;
+    ensureClip().gotoAndStop(name);
+    prepareFrame();
+}
+
+void TrainingOverlay::removeContext() {
+    if (gameObj.training) {
+        // The clip is the tutorial's own, so it goes back to the step that the help frame interrupted.
+        if (whichContextTraining != noContext) showStep();
+        return;
+    }
+    whichContextTraining = noContext;
+    tap.cancel();
+    if (trainingClip) std::exchange(trainingClip, nullptr)->removeFromParent();
+}
+
+void TrainingOverlay::removeContext(std::string_view name) {
+    if (name == whichContextTraining) removeContext();
+}
+
+void TrainingOverlay::animate() {
+    if (!trainingClip) return;
+
+    if (engine::DisplayObject* arrow = trainingClip->find("arrow")) blinkArrow(*arrow);
+    if (engine::DisplayObject* finger = trainingClip->find("finger_dynamic")) aimFinger(*finger);
+    if (const auto* dragger = dynamic_cast<engine::Container*>(trainingClip->find("dragger"))) dragHint.step(*dragger);
+}
+
+engine::Clip& TrainingOverlay::ensureClip() {
+    if (!trainingClip) {
+        trainingClip = ClipUtility::makeClip(gameObj.runtime.library, "trainingMC", false, false);
+        hudClip.addChild(trainingClip);
+        tap = trainingClip->onPress([this](const auto&) { clickContextTraining(); });
+    }
+    return *trainingClip;
+}
+
+void TrainingOverlay::prepareFrame() {
+    const auto pin = [this](std::string_view name, double x) {
+        if (engine::DisplayObject* pointer = trainingClip->find(name)) pointer->x = x;
+    };
+    pin("arrow", gameObj.OFFSCREEN_RIGHT);
+    pin("finger_left", gameObj.OFFSCREEN_LEFT);
+    pin("finger_right", gameObj.OFFSCREEN_RIGHT);
+    dragHint.restart();
+    trainingClip->takesPresses = std::ranges::count(tappableContexts, whichContextTraining) > 0;
+}
+
+void TrainingOverlay::clickContextTraining() {
+    gameObj.userData->setTrained(whichContextTraining);
+    removeContext();
+}
+
+void TrainingOverlay::blinkArrow(engine::DisplayObject& arrow) const {
+    if (gameObj.controls->gameplayTimer % trainingArrowTimerMax != 0) return;
+
+    const double edge = gameObj.OFFSCREEN_RIGHT;
+    arrow.x = arrow.x == edge ? edge - arrowNudge : edge;
+}
+
+void TrainingOverlay::aimFinger(engine::DisplayObject& finger) const {
+    const auto found = finger.values.find("targetClip");
+    if (found == finger.values.end()) return;
+
+    const std::string& targetClip = found->second;
+    if (targetClip == "boost")
+        finger.x = boosterX(gameObj).value_or(finger.x);
+    else if (targetClip == "alarm")
+        finger.x = alarmX(gameObj).value_or(finger.x);
+    else
+        finger.moveTo(gameObj.buildScreen->getMachineButtonCoords(targetClip));
+}
+
+}  // namespace game

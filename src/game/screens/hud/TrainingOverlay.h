@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/display/Clip.h"
+#include "game/screens/hud/DragHint.h"
+
+namespace game {
+
+class GameModule;
+
+/// The clip that teaches: frame n explains step n of the first day's tutorial, and labelled frames hold the one-off
+/// help of later days. It exists only while it has something to show. This class pins its pointers to the screen's
+/// edges and to the controls that they mean, and keeps them moving.
+class TrainingOverlay {
+public:
+    /// Shows the first step if the tutorial runs.
+    TrainingOverlay(GameModule& gameObj, engine::Container& hudClip);
+    TrainingOverlay(const TrainingOverlay&) = delete;
+    TrainingOverlay& operator=(const TrainingOverlay&) = delete;
+
+    /// Catches up with the hub's training step.
+    void showStep();
+
+    void showContext(std::string_view name);
+
+    /// Removes whichever help frame shows; or that one only.
+    void removeContext();
+    void removeContext(std::string_view name);
+    [[nodiscard]] const std::string& whichContext() const { return whichContextTraining; }
+
+    void animate();
+    void destroy() { tap.cancel(); }
+
+private:
+    static constexpr auto noContext = "none";
+
+    engine::Clip& ensureClip();
+    void prepareFrame();
+    void clickContextTraining();
+    void blinkArrow(engine::DisplayObject& arrow) const;
+    void aimFinger(engine::DisplayObject& finger) const;
+
+    GameModule& gameObj;
+    engine::Container& hudClip;
+    engine::ClipPtr trainingClip;
+    std::string whichContextTraining = noContext;
+    DragHint dragHint;
+    engine::Connection tap;
+};
+
+}  // namespace game

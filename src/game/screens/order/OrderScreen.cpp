@@ -1,0 +1,148 @@
+#include "game/screens/order/OrderScreen.h"
+
+#include "game/api/utils/Motion.h"
+#include "game/api/utils/Tracer.h"
+#include "game/core/GameModule.h"
+#include "game/data/GameData.h"
+#include "game/data/UserData.h"
+#include "game/managers/BitmapManager.h"
+#include "game/managers/CustomerManager.h"
+#include "game/managers/SoundManager.h"
+#include "game/screens/hud/GameHUD.h"
+#include "game/screens/order/BubbleFrame.h"
+
+namespace game {
+namespace {
+
+constexpr double doorDistance = 35;  ///< beyond the right edge
+
+constexpr double buttonRestY = 105;
+constexpr double buttonOffsetMax = 2;
+constexpr int buttonTimerMax = 3;  ///< frames to a step of the bubble's bob
+
+constexpr engine::Point workerStart{-82, 100};
+constexpr engine::Point workerTarget{-12, 152};
+
+constexpr double signUpY = 281;
+constexpr double signDownY = 320;
+
+constexpr int endingTimerMax = 80;
+
+void showOwnedFurniture(const GameModule& gameObj, const engine::Container& backdrop) {
+    try {
+        for (const Upgrade& upgrade : gameObj.gameData->shopItems())
+            if (upgrade.inLobby)
+                backdrop.child("furniclip." + upgrade.lobbyClipName).visible = gameObj.userData->hasBonus(upgrade.tag);
+    } catch (const engine::MissingArt& error) {
+        Tracer::error(std::string("Error setting up furni clips: ") + error.what());
+    }
+}
+
+}  // namespace
+
+OrderScreen::OrderScreen(GameModule& gameObj)
+    : Station(gameObj, "orderScreenMC", Origin::screenEdge),
+      offScreenX(gameObj.OFFSCREEN_RIGHT - gameObj.OFFSCREEN_LEFT + doorDistance),
+      bubble(clip->clip("takeorder_btn")),
+      openSign(clip->child("opensign")),
+      closedSign(clip->child("closedsign")),
+      workerBitmap(clip->clip("orderline_holder").add<engine::Bitmap>()) {
+    openSign.x = closedSign.x = -gameObj.OFFSCREEN_LEFT;
+    bubble.visible = false;
+    onPress("takeorder_btn", [this] { clickTakeOrder(); });
+
+    const int workerFrame = gameObj.userData->whichCharacter() == Worker::dorvin ? 0 : 1;
+    workerBitmap->image = gameObj.bitmapManager->getSheetBitmapData("workers_peek_sheet", workerFrame);
+    workerBitmap->moveTo(workerStart);
+}
+
+void OrderScreen::initStationUpgrades() {
+    const engine::ClipPtr backdrop = gameObj.runtime.library.makeClip("orderScreenBackdropMC");
+    showOwnedFurniture(gameObj, *backdrop);
+
+    // Nothing in the room moves, so it is drawn once for the whole day.
+    const auto picture = gameObj.runtime.makeImage(GameModule::maxScreenWidth, GameModule::screenHeight);
+    backdrop->drawInto(*picture);
+    clip->clip("bgholder").add<engine::Bitmap>(picture);
+    clip->child("ribbon").visible = gameObj.userData->hasRibbon();
+}
+
+void OrderScreen::showTakeOrderBubble(bool isCloser) {
+    gameObj.finishTrainingStep({7});
+    bubble.visible = true;
+    bubble.gotoAndStop(bubbleFrame(isCloser));
+}
+
+void OrderScreen::onActivate() {
+    gameObj.hud->hideCustomerAlert();
+    workerBitmap->moveTo(workerStart);
+    if (!gameObj.customerManager->outOfCustomers() || !gameObj.ticketManager->outOfTickets())
+        return gameObj.soundManager->switchMusic(Music::order);
+
+    Tracer::log("End the Day!");
+    gameObj.soundManager->playSound("endofday.wav");
+    isWaitingToEnd = true;
+    endingTimer = 0;
+}
+
+void OrderScreen::onArrive() {
+    if (isWaitingToEnd)
+        gameObj.hud->hideStationButtons();
+    else if (!gameObj.training)
+        offerContextTraining();
+}
+
+void OrderScreen::update() {
+    if (!isActive() || readyToEnd) return;
+
+    if (bubble.visible) bobBubble();
+    if (shouldCloseSign) turnSign();
+    if (!isActivating()) Motion::easeTo(*workerBitmap, workerTarget);
+    if (isWaitingToEnd) waitToEnd();
+}
+
+void OrderScreen::clickTakeOrder() {
+    if (gameObj.hud->duringTransition()) return;
+
+    playClick();
+    bubble.visible = false;
+    gameObj.hud->startTransition(StationName::takeOrder, Direction::toLeft);
+    gameObj.finishTrainingStep({8, 39});
+}
+
+void OrderScreen::offerContextTraining() {
+    UserData& career = *gameObj.userData;
+    if (career.hasRibbon() && !career.hasTrained("ribbon")) {
+        gameObj.hud->showContextTraining("ribbon");
+        return career.setTrained("ribbon");
+    }
+    if (career.getDay() == 1 || gameObj.ticketManager->tickets().size() < 2) return;
+
+    for (const auto lesson : {"ticketbuttons", "tickettray"})
+        if (!career.hasTrained(lesson)) return gameObj.hud->showContextTraining(lesson);
+}
+
+void OrderScreen::bobBubble() {
+    if (++buttonTimer % buttonTimerMax != 0) return;
+
+    bubble.y += buttonDir;
+    if (std::abs(bubble.y - buttonRestY) >= buttonOffsetMax) buttonDir = bubble.y > buttonRestY ? -1 : 1;
+}
+
+void OrderScreen::turnSign() {
+    if (openSign.y < signDownY)
+        Motion::easeTo(openSign.y, signDownY);
+    else if (Motion::easeTo(closedSign.y, signUpY))
+        shouldCloseSign = false;
+}
+
+void OrderScreen::waitToEnd() {
+    if (++endingTimer < endingTimerMax) return;
+
+    isWaitingToEnd = false;
+    readyToEnd = true;
+    gameObj.dayIsOver = true;
+    gameObj.hud->startTransition(StationName::ending, Direction::toRight);
+}
+
+}  // namespace game
