@@ -33,9 +33,8 @@ struct Slot {
 
 /// The elements that every order begins with: size, blend, mix-in, syrup and cream.
 constexpr Slot fixedSlots[] = {
-    {sizes, {4, 200}, {3, 32}, "size"},     {blends, {27, 201}, {7, 33}, "blend"},
-    {mixables, {7, 163}, {4, 27}, "mix"},   {mixables, {48, 163}, {11, 27}, "mix"},
-    {pourables, {2, 135}, {2, 24}, "red"},
+    {sizes, {4, 200}, {3, 32}, "size"},     {blends, {27, 201}, {7, 33}, "blend"}, {mixables, {7, 163}, {4, 27}, "mix"},
+    {mixables, {48, 163}, {11, 27}, "mix"}, {pourables, {2, 135}, {2, 24}, "red"},
 };
 
 constexpr Point numberPlace{61, 2};

@@ -9,7 +9,8 @@ enum class StationName { none, order, takeOrder, build, mix, topping, giveOrder,
 
 /// As the art's labels and the log spell it.
 [[nodiscard]] constexpr std::string_view nameOf(StationName station) {
-    constexpr std::string_view names[] = {"none", "order", "takeOrder", "build", "mix", "topping", "giveOrder", "ending"};
+    constexpr std::string_view names[] = {"none", "order",   "takeOrder", "build",
+                                          "mix",  "topping", "giveOrder", "ending"};
     return names[static_cast<int>(station)];
 }
 

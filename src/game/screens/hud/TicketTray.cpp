@@ -31,6 +31,7 @@ TicketTray::TicketTray(GameModule& gameObj, const engine::Container& hudClip)
       hanger(hudClip.child("sidetray")),
       panel(hudClip.child("toppanel")),
       rail(hudClip.child("toppanel.inside")),
+      veil(hudClip.child("zoomveil")),
       row(hudClip.clip("zoomholder")) {
     engine::DisplayObject& leftArrow = hudClip.child("ticket_left_btn");
     engine::DisplayObject& rightArrow = hudClip.child("ticket_right_btn");
@@ -63,8 +64,7 @@ void TicketTray::closeZoomTickets() {
 
 void TicketTray::update() {
     moveHanger();
-    Motion::slideTo(panel.y, isOpen ? 0 : panelClosedY, panelSpeed);
-    Motion::slideTo(rail.y, isOpen ? railOpenY : 0, railSpeed);
+    movePanel();
     if (!isOpen && row.children().empty()) row.visible = false;
     if (scrollDrag) zoomMovedX = std::max(zoomMovedX, std::abs(row.x - zoomClickStartX));
 }
@@ -139,6 +139,13 @@ void TicketTray::moveHanger() {
         Motion::slideTo(hanger.x, gameObj.OFFSCREEN_RIGHT + hangerAwayDistance, hangerSpeed);
     else if (!isWorkDone && hanger.x > gameObj.OFFSCREEN_RIGHT)
         Motion::slideTo(hanger.x, gameObj.OFFSCREEN_RIGHT, hangerSpeed);
+}
+
+void TicketTray::movePanel() {
+    Motion::slideTo(panel.y, isOpen ? 0 : panelClosedY, panelSpeed);
+    Motion::slideTo(rail.y, isOpen ? railOpenY : 0, railSpeed);
+    veil.alpha = 1 - panel.y / panelClosedY;
+    veil.visible = veil.alpha > 0;
 }
 
 bool TicketTray::learnIfShown(std::string_view contextTraining) {

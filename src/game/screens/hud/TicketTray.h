@@ -34,6 +34,7 @@ private:
     void setOpen(bool open);
     void clickScrollZoomedTickets(const engine::PointerEvent& press);
     void moveHanger();
+    void movePanel();
     void endScroll();
     bool learnIfShown(std::string_view contextTraining);
 
@@ -41,6 +42,7 @@ private:
     engine::DisplayObject& hanger;
     engine::DisplayObject& panel;
     engine::DisplayObject& rail;
+    engine::DisplayObject& veil;
     engine::Container& row;
 
     bool isOpen = false;

@@ -20,7 +20,7 @@ constexpr std::array<std::string_view, 4> tappableContexts{"trashbuild", "grillt
 
 /// The x of the first booster that the player could use.
 std::optional<double> boosterX(const GameModule& gameObj) {
-    for (int blender = 0; blender < MixLayout::blenders; ++blender) {
+    for (int blender = 0; blender < MixLayout::numBlenders; ++blender) {
         const std::string booster = "boost" + std::to_string(blender);
         if (gameObj.mixScreen->cupOnBlender(blender) && gameObj.userData->hasBonus(booster))
             return gameObj.mixScreen->clip->child(booster + "_btn").x;
@@ -30,7 +30,7 @@ std::optional<double> boosterX(const GameModule& gameObj) {
 
 /// The x of the alarm's place on the first blender that holds a cup.
 std::optional<double> alarmX(const GameModule& gameObj) {
-    for (int blender = 0; blender < MixLayout::blenders; ++blender)
+    for (int blender = 0; blender < MixLayout::numBlenders; ++blender)
         if (gameObj.mixScreen->cupOnBlender(blender))
             return MixLayout::timerBlenderStartX + blender * MixLayout::blenderSpacing;
     return std::nullopt;

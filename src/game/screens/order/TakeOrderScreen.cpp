@@ -116,7 +116,8 @@ void TakeOrderScreen::showStanding() {
 
 void TakeOrderScreen::introduceCloser() {
     UserData& career = *gameObj.userData;
-    const bool isUnmetCritic = currentCustomer->customerType == CustomerData::foodCritic && !career.hasTrained("critic");
+    const bool isUnmetCritic =
+        currentCustomer->customerType == CustomerData::foodCritic && !career.hasTrained("critic");
     const std::string_view lesson = isUnmetCritic ? "critic" : "closer";
     if (!currentCustomer->isCloser || career.hasTrained(lesson)) return;
 
