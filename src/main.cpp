@@ -9,6 +9,7 @@
 #include "platform/ScreenSize.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/DemoVideoAds.h"
+#include "platform/services/DesktopServices.h"
 #include "platform/storage/FileStorage.h"
 
 namespace {
@@ -47,8 +48,9 @@ void play(Options options) {
 
     platform::FileStorage storage(options.saveFolder);
     platform::SdlPlatform system(options.window, options.assetFolder, storage);
-    if (options.demoAds) system.services.videoAds = std::make_unique<platform::DemoVideoAds>(system.runtime);
-    const game::Main game(system.runtime, system.services);
+    engine::Services services = platform::desktopServices(system.runtime.timers);
+    if (options.demoAds) services.videoAds = std::make_unique<platform::DemoVideoAds>(system.runtime);
+    const game::Main game(system.runtime, services);
     system.run();
 }
 

@@ -32,6 +32,7 @@ public:
 
 enum class BannerSize { smart, mediumRectangle };
 
+/// Row by row, in the order in which callers number them.
 enum class BannerPosition {
     topLeft,
     topCenter,
@@ -95,7 +96,7 @@ public:
     virtual void start(const AdRequestParameters&) {}
     virtual void enableTracing() {}
 
-    virtual void showBanner(const std::string& /*id*/, BannerSize, BannerPosition) {}
+    virtual void showBanner(const std::string& /*id*/, BannerSize, std::optional<BannerPosition>) {}
     virtual void hideBanner() {}
 
     virtual void cacheInterstitial(const std::string& /*id*/) {}

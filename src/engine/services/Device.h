@@ -117,6 +117,7 @@ public:
     /// May throw.
     [[nodiscard]] virtual bool isSupported() const { return false; }
     [[nodiscard]] virtual std::string version() const { return {}; }
+    [[nodiscard]] virtual bool canShare() const { return false; }
     virtual void share(const std::string& /*text*/, std::shared_ptr<const Image>, const std::string& /*url*/) {}
 
     Signal<const Result&> results;

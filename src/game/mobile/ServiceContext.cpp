@@ -15,12 +15,22 @@ constexpr engine::Milliseconds overlayRaisePeriod = 1000;
 }  // namespace
 
 ServiceContext::ServiceContext(engine::Runtime& runtime, engine::Services& services, EventBroadcaster& bus,
-                               NE& lifecycle)
-    : runtime(runtime), services(services), bus(bus), lifecycle(lifecycle) {}
+                               NE& lifecycle, BuildSettings settings)
+    : runtime(runtime), services(services), bus(bus), settings(std::move(settings)), lifecycle(lifecycle) {}
 
 void ServiceContext::log(const std::string& message) {
     Tracer::debug(message);
     if (txtStatus) txtStatus->setText(message);
+}
+
+bool ServiceContext::attempt(const std::string& prefix, const std::function<void()>& call) {
+    try {
+        call();
+        return true;
+    } catch (const std::exception& error) {
+        log(prefix + error.what());
+        return false;
+    }
 }
 
 void ServiceContext::createLogUI(double fontSize, double yPos, engine::Container& parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/services/Services.h"
+#include "game/mobile/BuildSettings.h"
 #include "game/mobile/android/NE.h"
 
 namespace game {
@@ -9,13 +10,18 @@ namespace game {
 /// log.
 class ServiceContext {
 public:
-    ServiceContext(engine::Runtime& runtime, engine::Services& services, EventBroadcaster& bus, NE& lifecycle);
+    ServiceContext(engine::Runtime& runtime, engine::Services& services, EventBroadcaster& bus, NE& lifecycle,
+                   BuildSettings settings);
 
     engine::Runtime& runtime;
     engine::Services& services;
     EventBroadcaster& bus;
+    const BuildSettings settings;
 
     void log(const std::string& message);
+
+    /// Gives whether the call went through. What it throws is logged after `prefix`.
+    bool attempt(const std::string& prefix, const std::function<void()>& call);
 
     /// Shows each logged message on screen, inside `parent`.
     void createLogUI(double fontSize, double yPos, engine::Container& parent);

@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "engine/Runtime.h"
-#include "engine/services/Services.h"
 #include "platform/images/ImageFiles.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/Window.h"
@@ -58,7 +57,6 @@ public:
     Window window;
     SdlAudio audio;
     engine::Runtime runtime;
-    engine::Services services;
 };
 
 }  // namespace platform

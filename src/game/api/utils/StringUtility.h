@@ -15,4 +15,8 @@ namespace game::StringUtility {
 /// 123456 gives "$1,234.56".
 [[nodiscard]] std::string moneyText(std::int64_t cents);
 
+[[nodiscard]] inline std::string flagText(bool flag) {
+    return flag ? "true" : "false";
+}
+
 }  // namespace game::StringUtility

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/events/Timers.h"
+#include "engine/services/Services.h"
+
+namespace platform {
+
+/// The services that a desktop has: its language, calendar and browser, message boxes, and the web. The rest stay
+/// unsupported.
+[[nodiscard]] engine::Services desktopServices(engine::Timers& timers);
+
+}  // namespace platform
