@@ -30,6 +30,17 @@ public:
     std::string system = "Linux";
 };
 
+/// Decodes the packaged pictures, of which some can be made to fail.
+class HeadlessDecoder : public FileImageDecoder {
+public:
+    engine::Pixels decode(const std::filesystem::path& file) override {
+        if (file.parent_path().filename() == unreadableFolder) throw std::runtime_error("unreadable");
+        return FileImageDecoder::decode(file);
+    }
+
+    std::string unreadableFolder;  ///< its name alone, such as "unlocks"
+};
+
 /// Runs a game without a window, a sound card or real time. The same seed and input give the same game.
 class HeadlessPlatform {
 public:
@@ -46,7 +57,7 @@ public:
     HeadlessApplication application;
     RecordingAudio audio;
     SteppedClock clock;
-    FileImageDecoder decoder;
+    HeadlessDecoder decoder;
     std::shared_ptr<engine::Storage> storage;
     engine::Runtime runtime;
     engine::Services services;
