@@ -245,4 +245,12 @@ const std::vector<SheetInfo>& sheetTable() {
     return table;
 }
 
+SheetInfo largeSheetOf(const std::string& clipName) {
+    return {"customers/customer_" + clipName + "_large", 230, 215, 16, 8, std::nullopt};
+}
+
+SheetInfo smallSheetOf(const std::string& clipName) {
+    return {"customers/customer_" + clipName + "_small", 115, 200, 6, std::nullopt, std::nullopt};
+}
+
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
 #include "game/data/CustomerData.h"
+#include "game/data/SheetTable.h"
 #include "game/data/UserData.h"
 #include "game/events/GameControls.h"
 #include "game/screens/hud/GameHUD.h"
@@ -13,14 +14,6 @@ namespace {
 
 constexpr int longestSpawnTiming = 1500;  ///< frames
 constexpr int firstSpawnTiming = 1200;    ///< for the second customer, once the first has ordered
-
-SheetInfo largeSheetOf(const std::string& clipName) {
-    return {"customers/customer_" + clipName + "_large", 230, 215, 16, 8, std::nullopt};
-}
-
-SheetInfo smallSheetOf(const std::string& clipName) {
-    return {"customers/customer_" + clipName + "_small", 115, 200, 6, std::nullopt, std::nullopt};
-}
 
 CustomerPtr findIn(const std::vector<CustomerPtr>& line, int customerType) {
     const auto found = std::ranges::find(line, customerType, &Customer::customerType);

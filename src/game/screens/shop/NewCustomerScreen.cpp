@@ -5,6 +5,7 @@
 
 #include "game/core/GameModule.h"
 #include "game/data/CustomerData.h"
+#include "game/data/SheetTable.h"
 #include "game/managers/CustomerManager.h"
 #include "game/managers/SoundManager.h"
 #include "game/screens/daycycle/DayChain.h"
@@ -21,15 +22,6 @@ constexpr std::array customerOffset{0,   0,   0,   0,   0,   0,   -2,  -5,  -8, 
 
 int entryAt(const auto& entries, std::size_t frame) {
     return entries[std::min(frame, entries.size() - 1)];
-}
-
-SheetInfo largeSheetOf(const std::string& clipName) {
-    SheetInfo info;
-    info.sheetName = "customers/customer_" + clipName + "_large";
-    info.spriteWidth = 230;
-    info.spriteHeight = 215;
-    info.spritesPerRow = 8;
-    return info;
 }
 
 }  // namespace
