@@ -47,10 +47,6 @@ void BetweenDays::addNewTopping(game::Profile& career, std::string_view id) cons
     career.toppingsRevealed.set(toppingIndex, 0);
 }
 
-void BetweenDays::earnEveryBadge(game::Profile& career) {
-    for (int badge = 0; badge < career.medalsEarned.size(); ++badge) career.medalsEarned.set(badge, 1);
-}
-
 std::string BetweenDays::textOf(std::string_view path) const {
     const auto* field = dynamic_cast<const engine::TextField*>(findShown(path));
     return field ? field->text() : "(not shown)";

@@ -16,9 +16,6 @@ public:
     static void addNewCustomer(game::Profile& career);
     void addNewTopping(game::Profile& career, std::string_view id) const;
 
-    /// So that no reward blurs the sums.
-    static void earnEveryBadge(game::Profile& career);
-
     [[nodiscard]] bool shows(std::string_view path) const { return findShown(path) != nullptr; }
     [[nodiscard]] std::string textOf(std::string_view path) const;
     [[nodiscard]] int timesPlayed(const std::string& sound) const { return platform.audio.timesPlayed(sound); }

@@ -1,5 +1,6 @@
 #include "game/data/Ranks.h"
 #include "game/events/GameControls.h"
+#include "game/managers/ChallengeManager.h"
 #include "game/screens/daycycle/EndOfDayScreen.h"
 #include "game/screens/daycycle/StartDayPanel.h"
 #include "support/BetweenDays.h"
@@ -66,9 +67,10 @@ TEST(Recap, ShowsTheAveragesAndWritesTheDayBeforeItPlays) {
 TEST(Recap, KeepsBadgeRewardsOutOfTheDaysTipsAndAsksForOneVideo) {
     BetweenDays g({.demoAds = true});
     g.startCareer(2, [](Profile& career) { career.totalTips = 0; });
+    for (int day = 0; day < 4; ++day) g.game.challengeManager->recordServiceQuality(90);
     serve(g, 8, {100, 100, 100, 100}, 100, 250);
     g.game.startEndOfDay();
-    EXPECT_GT(g.game.userData->loadLabelsForSlot(1)->tips, 250) << "the perfect day's badge is written with it";
+    EXPECT_EQ(g.game.userData->loadLabelsForSlot(1)->tips, 250 + 500) << "with the reward for a fifth good day";
 
     g.waitUntil("the recap to leave", [&] { return g.game.endOfDayScreen->clip->child("inside").x < 0; });
     ASSERT_TRUE(g.isVideoShowing());
@@ -245,7 +247,6 @@ TEST(Payday, PaysTheWageOnceAndLeavesTheSlotAlone) {
     g.openPanel([](Profile& career) {
         career.currentDay = 7;
         career.totalTips = 100;
-        BetweenDays::earnEveryBadge(career);
     });
     g.game.userData->saveData();
     g.press("start_btn");
@@ -254,7 +255,7 @@ TEST(Payday, PaysTheWageOnceAndLeavesTheSlotAlone) {
 
     EXPECT_EQ(g.waitUntil("the sunrise", [&] { return g.game.startDayScreen != nullptr; }), 11 + 99 + 11);
     EXPECT_EQ(g.textOf("day_text"), "7");
-    EXPECT_EQ(g.game.userData->getTipsTotal(), 7850);
+    EXPECT_EQ(g.game.userData->getTipsTotal(), 100 + 7750 + 500) << "with the reward for a first paycheck";
     EXPECT_EQ(g.game.userData->loadLabelsForSlot(1)->tips, 100);
 }
 

@@ -1,17 +1,19 @@
 #include "game/event/EventBroadcaster.h"
+#include "game/managers/ChallengeManager.h"
 #include "game/screens/shop/ShopScreen.h"
 #include "support/BetweenDays.h"
 
 namespace game {
 namespace {
 
-constexpr int pageTurn = 10;  ///< frames
+constexpr int pageTurn = 9;  ///< frames
 
 void openShop(BetweenDays& g, std::int64_t tips, int onOffer = 21) {
     g.openPanel([&](Profile& career) {
         career.totalTips = tips;
         BetweenDays::leaveOnOffer(career, onOffer);
-        BetweenDays::earnEveryBadge(career);
+        // No reward is to blur the sums.
+        career.medalsEarned = SavedList(std::vector(g.game.challengeManager->getNumberOfBadges(), 1));
     });
     g.press("shop_btn");
     g.waitUntil("the shop", [&] { return g.game.shopScreen && g.game.shopScreen->clip->child("inside").x == 0; });
