@@ -2,6 +2,7 @@
 
 #include "game/core/GameModule.h"
 #include "game/managers/SoundManager.h"
+#include "game/screens/common/ScreenEdge.h"
 
 namespace game {
 
@@ -13,8 +14,7 @@ MutePair::MutePair(GameModule& gameObj, const engine::Container& holder)
 }
 
 void MutePair::pinToRightEdge() {
-    constexpr double margin = 10;
-    placeAt(gameObj.OFFSCREEN_RIGHT - muteButton.width() - margin);
+    placeAt(ScreenEdge::right(gameObj, muteButton));
 }
 
 void MutePair::placeAt(double x) {

@@ -3,6 +3,7 @@
 #include "game/core/GameModule.h"
 #include "game/data/UserData.h"
 #include "game/managers/SoundManager.h"
+#include "game/screens/common/ScreenEdge.h"
 
 namespace game {
 namespace {
@@ -11,8 +12,6 @@ namespace {
 constexpr int signFallsFrame = 493;
 constexpr int mendingFrame = 770;
 constexpr int apronFrame = 1054;
-
-constexpr double edgeMargin = 10;
 
 std::string_view filmOf(const std::string& worker) {
     return worker == Worker::lisbet ? "intro_greta_MC" : "intro_elroy_MC";
@@ -28,7 +27,7 @@ IntroScreen::IntroScreen(GameModule& gameObj)
 void IntroScreen::setupScreen() {
     gameObj.gameOverlay->addChild(clip);
     onFrame([this] { updateScreen(); });
-    skipButton.x = gameObj.OFFSCREEN_RIGHT - skipButton.width() - edgeMargin;
+    skipButton.x = ScreenEdge::right(gameObj, skipButton);
     onMouseDown("skip_btn", [this] { clickSkip(); });
     gameObj.soundManager->switchMusic(Music::build);
 }

@@ -3,11 +3,10 @@
 #include "game/core/GameModule.h"
 #include "game/data/UserData.h"
 #include "game/managers/SoundManager.h"
+#include "game/screens/common/ScreenEdge.h"
 
 namespace game {
 namespace {
-
-constexpr double edgeMargin = 10;
 
 /// Both workers are one clip, with a frame for each.
 struct WorkerButton {
@@ -40,7 +39,7 @@ void SlotSelectScreen::setupScreen() {
     onFrame([this] { updateScreen(); });
 
     onMouseDown("back_btn", [this] { clickBack(); });
-    clip->child("back_btn").x = gameObj.OFFSCREEN_LEFT + edgeMargin;
+    clip->child("back_btn").x = ScreenEdge::left(gameObj);
     mutePair.pinToRightEdge();
 
     slots.gotoAndStop(1);

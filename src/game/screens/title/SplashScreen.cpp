@@ -2,11 +2,13 @@
 
 #include "game/core/GameModule.h"
 #include "game/managers/SoundManager.h"
+#include "game/mobile/WexoAne.h"
+#include "game/screens/common/ScreenEdge.h"
 
 namespace game {
 namespace {
 
-constexpr double edgeMargin = 10;
+constexpr double videoAdDelaySeconds = 2;
 
 }  // namespace
 
@@ -32,7 +34,7 @@ void SplashScreen::setupScreen() {
 
 void SplashScreen::setupSettings() {
     engine::DisplayObject& button = clip->child("settings_btn");
-    button.x = gameObj.OFFSCREEN_RIGHT - button.width() - edgeMargin;
+    button.x = ScreenEdge::right(gameObj, button);
     onMouseDown("settings_btn", [this] { openSettings(); });
 
     onMouseDown("settings.inside.back_btn", [this] { closeSettings(); });
@@ -42,6 +44,7 @@ void SplashScreen::setupSettings() {
 }
 
 void SplashScreen::clickPlay() {
+    WexoAne::getIns().delayShowUnity(videoAdDelaySeconds);
     playClick();
     gameObj.showSlotSelectScreen();
     gameObj.removeSplashScreen();
