@@ -71,7 +71,7 @@ public:
 
     // The mix station.
     void moveToMix();
-    void moveToBlender(int blender);
+    void moveToBlender(int index);
     void returnToMixWaiting();
     void leaveMixWaiting();
     void moveFromMix();
@@ -101,7 +101,7 @@ public:
     [[nodiscard]] const engine::Bitmap* ticketTentClip() const { return tent.get(); }
     [[nodiscard]] bool isAddingTent() const { return tent && tent->x != tentTargetX; }
     void attachTicket(Ticket& ticket);
-    [[nodiscard]] Ticket* attachedTicket() const { return ticketOnTent; }
+    [[nodiscard]] Ticket* attachedTicket() const { return ticketOnTent.get(); }
     void moveFromTopping(Trash trash = Trash::no);
 
     // The hand-over.
@@ -116,7 +116,6 @@ public:
     /// None until the cup reaches the topping station.
     [[nodiscard]] CupTopper* topper() const { return cupTopper.get(); }
     [[nodiscard]] Move move() const { return currentMove; }
-    [[nodiscard]] engine::Point target() const { return destination; }
     [[nodiscard]] bool isDestroyed() const { return destroyed; }
 
     const std::shared_ptr<engine::Container> clip;
@@ -144,7 +143,7 @@ private:
     std::unique_ptr<CupBlending> blending;
     std::unique_ptr<CupDrag> drag;
     std::unique_ptr<CupTopper> cupTopper;
-    Ticket* ticketOnTent = nullptr;
+    std::shared_ptr<Ticket> ticketOnTent;
 
     Move currentMove = Move::none;
     Gait gait = Gait::eased;
