@@ -76,7 +76,7 @@ void Cup::updateCup() {
     if (isDragging())
         drag->hover();
     else if (followsDragger)
-        Motion::approach(*clip, {gameObj.toppingScreen->cupDragger.x, destination.y});
+        Motion::approach(*clip, {gameObj.toppingScreen->cupDraggerX(), destination.y});
     else if (stepMove())
         arrive(std::exchange(currentMove, Move::none));
     if (destroyed) return;

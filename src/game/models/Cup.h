@@ -116,6 +116,7 @@ public:
     /// None until the cup reaches the topping station.
     [[nodiscard]] CupTopper* topper() const { return cupTopper.get(); }
     [[nodiscard]] Move move() const { return currentMove; }
+    [[nodiscard]] engine::Point target() const { return destination; }
     [[nodiscard]] bool isDestroyed() const { return destroyed; }
 
     const std::shared_ptr<engine::Container> clip;
