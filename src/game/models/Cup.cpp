@@ -318,7 +318,8 @@ std::vector<std::string> Cup::getToppingsAndIngredientNames(
     std::ranges::copy(getPlaceablesTypes(), std::back_inserter(names));
 
     const auto ordered = orderArray | std::views::join;
-    std::erase_if(names, [&](const std::string& name) { return name.empty() || std::ranges::count(ordered, name) == 0; });
+    std::erase_if(names,
+                  [&](const std::string& name) { return name.empty() || std::ranges::count(ordered, name) == 0; });
 
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ",") + name;

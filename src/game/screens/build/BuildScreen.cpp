@@ -73,7 +73,8 @@ void BuildScreen::update() {
     if (isActive()) animateMachines();
     bonusEffects.update();
     animateChooseCups();
-    if (widget.update(currentMode != Mode::cups && currentMode != Mode::movecup)) gameObj.finishTrainingStep({awaitMeter});
+    if (widget.update(currentMode != Mode::cups && currentMode != Mode::movecup))
+        gameObj.finishTrainingStep({awaitMeter});
 
     // A finished cup is in both places, which sends it off at double speed.
     if (cup) cup->updateCup();

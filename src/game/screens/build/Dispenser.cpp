@@ -11,7 +11,8 @@ Dispenser::Dispenser(GameModule& gameObj, engine::Container& stationClip, const 
       gameObj(gameObj),
       rechooseButton(stationClip.clip(setup.name + "_machine.rechoose_btn")),
       chosenPicture(rechooseButton.add<engine::Bitmap>()),
-      rechoosePress(rechooseButton.onPress([listener = setup.onRechoose](const engine::PointerEvent&) { listener(); })) {}
+      rechoosePress(
+          rechooseButton.onPress([listener = setup.onRechoose](const engine::PointerEvent&) { listener(); })) {}
 
 void Dispenser::choose(const std::string& id) {
     currentStage = Stage::loading;

@@ -12,7 +12,8 @@ public:
     using Listener = std::function<void(const std::string& id)>;
 
     /// Each button is named by its id.
-    IngredientPanel(GameModule& gameObj, engine::Clip& clip, const std::vector<std::string>& ids, const Listener& onChoice);
+    IngredientPanel(GameModule& gameObj, engine::Clip& clip, const std::vector<std::string>& ids,
+                    const Listener& onChoice);
 
     void animate(bool isWanted);
     void destroy() { listeners.clear(); }

@@ -71,7 +71,8 @@ BlendAlarms::BlendAlarms(GameModule& gameObj, engine::Container& holder)
         clip.isButton = true;
         clip.childrenTakePresses = false;
         clip.moveTo(homeOf(alarm));
-        listeners += clip.onPress([this, &alarm](const engine::PointerEvent& press) { grabTimer(alarm, press.pointer); });
+        listeners +=
+            clip.onPress([this, &alarm](const engine::PointerEvent& press) { grabTimer(alarm, press.pointer); });
     }
 }
 

@@ -27,8 +27,8 @@ Boosters::Boosters(GameModule& gameObj, engine::Container& stationClip) : gameOb
     for (int blender = 0; blender < MixLayout::numBlenders; ++blender) {
         engine::Clip& button = stationClip.clip(tagOf(blender) + "_btn");
         boosters[blender].button = &button;
-        listeners +=
-            button.onPress([this, blender](const engine::PointerEvent& press) { clickBooster(blender, press.pointer); });
+        listeners += button.onPress(
+            [this, blender](const engine::PointerEvent& press) { clickBooster(blender, press.pointer); });
     }
     listeners += gameObj.onRelease([this](const engine::PointerEvent& release) { releaseBooster(release.pointer); });
 }

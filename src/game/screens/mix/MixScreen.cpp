@@ -134,7 +134,8 @@ void MixScreen::offerHelp(int blender) {
 
     // These two only explain, so they count as learned once seen.
     for (const auto* blend : {FoodData::MIX_CHUNKY, FoodData::MIX_SMOOTH}) {
-        if (!user.hasTrained(blend) && ticket && gameObj.customerData->customersHaveTopping(ticket->customerType, blend)) {
+        if (!user.hasTrained(blend) && ticket &&
+            gameObj.customerData->customersHaveTopping(ticket->customerType, blend)) {
             gameObj.hud->showContextTraining(blend);
             user.setTrained(blend);
             return;
