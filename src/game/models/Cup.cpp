@@ -88,7 +88,7 @@ void Cup::updateCup() {
 void Cup::destroy() {
     if (std::exchange(destroyed, true)) return;
 
-    if (ticketOnTent) gameObj.ticketManager->removeTicket(std::exchange(ticketOnTent, nullptr));
+    if (ticketOnTent) gameObj.ticketManager->removeTicket(*std::exchange(ticketOnTent, nullptr));
     cupTopper.reset();
     drag.reset();
     blending.reset();
@@ -290,7 +290,7 @@ void Cup::finishSundae() {
 
 void Cup::attachTicket(Ticket& ticket) {
     gameObj.hud->hideStationButtons();
-    ticketOnTent = ticket.shared_from_this();
+    ticketOnTent = &ticket;
 }
 
 void Cup::moveFromTopping(Trash trash) {

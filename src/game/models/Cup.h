@@ -101,7 +101,7 @@ public:
     [[nodiscard]] const engine::Bitmap* ticketTentClip() const { return tent.get(); }
     [[nodiscard]] bool isAddingTent() const { return tent && tent->x != tentTargetX; }
     void attachTicket(Ticket& ticket);
-    [[nodiscard]] Ticket* attachedTicket() const { return ticketOnTent.get(); }
+    [[nodiscard]] Ticket* attachedTicket() const { return ticketOnTent; }
     void moveFromTopping(Trash trash = Trash::no);
 
     // The hand-over.
@@ -144,7 +144,7 @@ private:
     std::unique_ptr<CupBlending> blending;
     std::unique_ptr<CupDrag> drag;
     std::unique_ptr<CupTopper> cupTopper;
-    std::shared_ptr<Ticket> ticketOnTent;
+    Ticket* ticketOnTent = nullptr;
 
     Move currentMove = Move::none;
     Gait gait = Gait::eased;
