@@ -92,7 +92,6 @@ private:
 }  // namespace
 
 engine::Connection CurlFiles::load(const std::string& url, Listener listener) {
-    // Left until it is needed, which as the game is shipped is never.
     [[maybe_unused]] static const CURLcode startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
     return engine::Connection(std::make_shared<Download>(timers, url, limits, std::move(listener)));
 }

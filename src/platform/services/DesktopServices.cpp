@@ -48,8 +48,9 @@ public:
                                      .numbuttons = static_cast<int>(buttons.size()),
                                      .buttons = buttons.data()};
         int pressed = -1;
-        const bool isAnswered = SDL_ShowMessageBox(&box, &pressed) == 0 && pressed >= 0;
-        listener(isAnswered ? std::optional(std::to_string(pressed)) : std::nullopt);
+        if (SDL_ShowMessageBox(&box, &pressed) != 0)
+            engine::reportFault(std::string("Cannot show a dialog: ") + SDL_GetError());
+        listener(pressed >= 0 ? std::optional(std::to_string(pressed)) : std::nullopt);
         return {};
     }
 };
@@ -57,9 +58,11 @@ public:
 }  // namespace
 
 engine::Services desktopServices(engine::Timers& timers) {
-    return {.device = std::make_unique<DesktopDevice>(),
-            .dialogs = std::make_unique<MessageBoxes>(),
-            .remoteFiles = std::make_unique<CurlFiles>(timers)};
+    engine::Services services{.device = std::make_unique<DesktopDevice>(), .dialogs = std::make_unique<MessageBoxes>()};
+
+    // With nothing to fetch, the linker leaves out libcurl and the two dozen libraries that would load at each start.
+    if constexpr (VELLORA_HAS_AD_LIST_HOST) services.remoteFiles = std::make_unique<CurlFiles>(timers);
+    return services;
 }
 
 }  // namespace platform
