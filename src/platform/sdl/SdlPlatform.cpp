@@ -11,6 +11,9 @@ using std::chrono::steady_clock;
 /// SDL learns of a signal only when it next looks for events.
 constexpr auto longestSleep = 100ms;
 
+/// Between two frames. Where drawing is slow, a chain of loads would otherwise advance by one load a frame.
+constexpr auto leastLoadingTime = 30ms;
+
 engine::RuntimeOptions landscapeOptions(const std::filesystem::path& assetFolder, Window::Size size) {
     return {.assetFolder = assetFolder,
             .width = std::max(size.width, size.height),
@@ -80,11 +83,13 @@ void SdlPlatform::turn() {
     const Time due = nextFrameTime();
     const Time present = steady_clock::now();
     if (!isRunning || present < due) return;
+    if (runtime.loader.isBusy() && present < lastFrameEnd + leastLoadingTime) return;
 
     // Keeps to the beat, but does not rush to make up for frames that were missed.
     lastFrameTime = present - due < due - lastFrameTime ? due : present;
     runtime.runFrame();
     draw();
+    lastFrameEnd = steady_clock::now();
 }
 
 SdlPlatform::Time SdlPlatform::nextFrameTime() const {

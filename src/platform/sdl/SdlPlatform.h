@@ -48,6 +48,7 @@ private:
 
     const Time startTime = std::chrono::steady_clock::now();
     Time lastFrameTime;
+    Time lastFrameEnd;
     bool isRunning = true;
     std::map<SDL_FingerID, engine::PointerId> fingers;
     engine::PointerId lastFinger = engine::mousePointer;
