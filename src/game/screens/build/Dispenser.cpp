@@ -10,6 +10,7 @@ Dispenser::Dispenser(GameModule& gameObj, engine::Container& stationClip, const 
       panel(gameObj, stationClip.clip(setup.name + "_panel"), setup.ids, setup.onChoice),
       gameObj(gameObj),
       rechooseButton(stationClip.clip(setup.name + "_machine.rechoose_btn")),
+      rechooseHint(stationClip.child(setup.name + "_machine.rechoose_hint")),
       chosenPicture(rechooseButton.add<engine::Bitmap>()),
       rechoosePress(
           rechooseButton.onPress([listener = setup.onRechoose](const engine::PointerEvent&) { listener(); })) {}
@@ -23,11 +24,13 @@ void Dispenser::getReady() {
     currentStage = Stage::ready;
     machine.rearm();
     rechooseButton.takesPresses = true;
+    rechooseHint.visible = !gameObj.training;
 }
 
 void Dispenser::startPouring() {
     currentStage = Stage::pouring;
     rechooseButton.takesPresses = false;
+    rechooseHint.visible = false;
 }
 
 void Dispenser::finishPouring() {

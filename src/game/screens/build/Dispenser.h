@@ -47,6 +47,7 @@ private:
     GameModule& gameObj;
     Stage currentStage = Stage::choosing;
     engine::Clip& rechooseButton;
+    engine::DisplayObject& rechooseHint;
     engine::BitmapPtr chosenPicture;
     engine::Connection rechoosePress;
 };

@@ -12,6 +12,7 @@ constexpr int buttonsPerRow = 6;
 constexpr int leftMargin = 5;
 constexpr int marginsWithTicket = 99;
 constexpr double buttonSize = 64;
+constexpr double buttonFace = 62;  ///< without its picture's clear margin
 constexpr double buttonStartY = 64;
 constexpr double buttonSpacingY = 65;
 
@@ -25,7 +26,10 @@ IngredientPanel::IngredientPanel(GameModule& gameObj, engine::Clip& clip, const 
     : clip(clip) {
     const double left = gameObj.OFFSCREEN_LEFT + leftMargin;
     const int spacingX = (gameObj.OFFSCREEN_RIGHT - gameObj.OFFSCREEN_LEFT - marginsWithTicket) / buttonsPerRow;
-    const double right = left + (buttonsPerRow - 1) * spacingX + buttonSize;
+
+    // On a narrow screen the buttons shrink rather than overlap.
+    const double scale = std::min(1.0, spacingX / buttonFace);
+    const double right = left + (buttonsPerRow - 1) * spacingX + buttonSize * scale;
     clip.y = raisedY;
     clip.child("board").x = right;
     clip.child("title").x = (left + right) / 2;
@@ -38,6 +42,7 @@ IngredientPanel::IngredientPanel(GameModule& gameObj, engine::Clip& clip, const 
         const auto button = clip.add<engine::Container>();
         button->name = id;
         button->isButton = isOwned;
+        button->setScale(scale);
         button->moveTo({left + index % buttonsPerRow * spacingX, buttonStartY + buttonSpacingY * row});
         button->addChild(gameObj.bitmapManager->getNewBitmap(buttonSheet(isOwned ? id : "blank")));
         if (isOwned) listeners += button->onPress([onChoice, id](const engine::PointerEvent&) { onChoice(id); });

@@ -144,6 +144,25 @@ TEST(BuildScreen, SheetsThatArriveForADroppedChoiceDoNotStartTheMeter) {
     EXPECT_EQ(k.build().currentCup()->contents().mixable, "");
 }
 
+TEST(BuildScreen, AChoiceTakenBackWhileItLoadsStaysTakenBack) {
+    Kitchen k;
+    reachMixables(k);
+    k.press("pbcups");
+    k.step(40);
+    k.press("mixable_machine.rechoose_btn");
+    k.settle();
+
+    // As if the panel had slid clear of the machine before a slow load was in.
+    engine::Clip& panel = k.build().clip->clip("mixable_panel");
+    k.press("strawberries");
+    panel.visible = false;
+    k.press("mixable_machine.rechoose_btn");
+    panel.visible = true;
+    k.settle();
+    EXPECT_FALSE(k.build().canPour());
+    EXPECT_EQ(panel.y, 0);
+}
+
 TEST(BuildScreen, TrashingInMidPourSilencesTheMachineAndBringsAFreshCup) {
     Kitchen k;
     k.takeCup();
@@ -179,7 +198,7 @@ TEST(BuildScreen, EveryButtonIsInReachAndClearOfTheTicketOnEveryScreen) {
         reachMixables(k);
         for (const char* id : {"pbcups", "birthdaycake", "pineapple", "mnms"}) {
             const engine::DisplayObject* button = k.findShown(id);
-            EXPECT_EQ(k.build().getMachineButtonCoords(id), k.inLayout(*button, {32, 32}));
+            EXPECT_LT((k.build().getMachineButtonCoords(id) - k.inLayout(*button, {32, 32})).length(), 0.01);
             EXPECT_TRUE(k.pressPoint(*button)) << id << " at " << width;
             EXPECT_LE(button->bounds().right(), k.game.OFFSCREEN_RIGHT - 85);
         }

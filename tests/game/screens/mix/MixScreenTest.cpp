@@ -1,3 +1,5 @@
+#include "game/data/CustomerData.h"
+#include "game/managers/TicketManager.h"
 #include "game/screens/topping/ToppingScreen.h"
 #include "support/Kitchen.h"
 
@@ -217,6 +219,19 @@ TEST(MixScreen, ExplainsTheBoosterAndThenTheAlarmsUntilTheyAreUsed) {
     stickAlarm(k, "smoothtimer", 0);
     EXPECT_EQ(k.game.hud->whichContextTraining(), "none");
     EXPECT_TRUE(k.game.userData->hasTrained("boostbutton") && k.game.userData->hasTrained("grilltimer"));
+}
+
+TEST(MixScreen, ExplainsANewBlendTheFirstTimeThatTheHangingTicketAsksForIt) {
+    Kitchen k({.hasSeenHelp = false});
+    int customer = UserData::closerCustomers + 1;
+    while (!k.game.customerData->customersHaveTopping(customer, "smooth")) ++customer;
+    k.game.ticketManager->addTicket(customer);
+
+    k.startBlend(0);
+    EXPECT_EQ(k.game.hud->whichContextTraining(), "smooth");
+    EXPECT_FALSE(k.game.userData->hasTrained("chunky"));
+    k.startBlend(1);
+    EXPECT_EQ(k.game.hud->whichContextTraining(), "none");
 }
 
 TEST(BlendAlarms, EachRingsAtItsOwnBlendEvenOutOfSight) {
