@@ -39,6 +39,13 @@ TEST(SplashScreen, SettingsCoverPlayAndSwitchTheSound) {
     EXPECT_FALSE(g.game.soundManager->isMute());
 }
 
+TEST(SplashScreen, PlayOpensTheSlotsAtOnceAndAVideoTwoSecondsLater) {
+    TestGame g({.demoAds = true});
+    g.press("play_btn");
+    EXPECT_NE(g.game.slotSelectScreen, nullptr);
+    EXPECT_NEAR(g.waitUntil("the video", [&] { return g.findShown("demoClose_btn") != nullptr; }), 60, 1);
+}
+
 TEST(SplashScreen, TheGestureSwitchesDeveloperModeAndClosesThePanel) {
     TestGame g({.touch = true});
     for (const auto& [isOn, sound] : {std::pair{true, "customer_overjoyed.wav"}, {false, "customer_pissed.wav"}}) {
