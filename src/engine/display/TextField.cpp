@@ -9,6 +9,17 @@ void TextField::setText(std::string_view text) {
     if (text == content) return;
 
     content = text;
+    invalidate();
+}
+
+void TextField::setColor(Color color) {
+    if (color == style.color) return;
+
+    style.color = color;
+    invalidate();
+}
+
+void TextField::invalidate() {
     layout.reset();
     raster.invalidate();
 }

@@ -14,6 +14,9 @@ public:
     [[nodiscard]] const std::string& text() const { return content; }
     void setText(std::string_view text);
 
+    [[nodiscard]] Color color() const { return style.color; }
+    void setColor(Color color);
+
     /// The size of the letters once they fit.
     [[nodiscard]] double fittedSize() { return laidOut().size; }
 
@@ -23,6 +26,7 @@ protected:
     void drawContent(DrawList& list, const Matrix& toPixels, double opacity) override;
 
 private:
+    void invalidate();
     const SetText& laidOut();
 
     Typesetter& typesetter;

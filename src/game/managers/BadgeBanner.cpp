@@ -40,7 +40,7 @@ void BadgeBanner::checkForDisplayingBadges() {
     badgeDropdown->moveTo({dropdownX, dropdownStartY});
     badgeDropdown->text("panel.title_txt").setText(next.title);
     badgeDropdown->text("panel.description_txt").setText(next.description);
-    badgeDropdown->text("panel.reward_txt").setText("+ $" + StringUtility::addCommasToNumber(next.reward / 100));
+    badgeDropdown->text("panel.reward_txt").setText(StringUtility::rewardText(next.reward));
 
     loadBadgeIcon(next.badge);
     gameObj.soundManager->playCachedSound("getstar.wav");

@@ -27,4 +27,8 @@ std::string moneyText(std::int64_t cents) {
     return '$' + addCommasToNumber(cents / 100) + centsPart(cents);
 }
 
+std::string rewardText(std::int64_t cents) {
+    return "+ $" + addCommasToNumber(cents / 100);
+}
+
 }  // namespace game::StringUtility
