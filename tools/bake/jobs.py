@@ -22,6 +22,7 @@ class Job:
         self.name = name
         self.function = function
         self.args = args
+        self.recipe_files = []
         self.recipe_digest = ""
 
     def key(self):
@@ -64,11 +65,12 @@ def _jobs_of(name, all_names):
         module = importlib.import_module(f"{__package__}.recipes.{name}")
     if not hasattr(module, "jobs"):
         return
-    code = [file for path in CORE for file in _files(path)] + _recipe_files(name, all_names)
+    recipe_files = _recipe_files(name, all_names)
+    code = [file for path in CORE for file in _files(path)] + recipe_files
     digests = [sources.digest(str(file)) for file in code + sorted(read_on_import)]
     recipe_digest = hashlib.sha1("".join(digests).encode()).hexdigest()
     for job in module.jobs():
-        job.recipe_digest = recipe_digest
+        job.recipe_files, job.recipe_digest = recipe_files, recipe_digest
         yield job
 
 

@@ -6,7 +6,7 @@ from pathlib import Path
 
 from .. import sources
 
-RECIPES = {"person": "cast"}
+RECIPES = {"person": "cast", "cell": "cells"}
 
 
 def expand(tag, attributes):
