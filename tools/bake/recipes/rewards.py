@@ -24,7 +24,7 @@ def part(name, **placement):
 def heap(count):
     """The first `count` coins of one heap, which grows in rows of four and three from the jar's bottom."""
     chance = random.Random("tips")
-    places = [(x, 70.5 - row * 4.1) for row in range(12) for x in ((25, 36, 15.5, 44.5), (30, 19, 41))[row % 2]]
+    places = [(x, 70.5 - row * 4.1) for row in range(12) for x in ((25.5, 35.5, 16.5, 43.5), (30, 20, 40))[row % 2]]
     return "".join(part("lying-coin", x=x + chance.uniform(-1, 1), y=y + chance.uniform(-1, 1),
                         rotate=chance.uniform(-20, 20)) for x, y in places[:count])
 

@@ -85,6 +85,7 @@ void ToppingScreen::pouringFinished() {
 void ToppingScreen::restoreAfterServing() {
     if (current) current->destroy();
     takeNextCup();
+    gameObj.hud->ticketTray.changeActiveTicket();
 }
 
 bool ToppingScreen::isPouring() const {
@@ -169,6 +170,7 @@ void ToppingScreen::switchToTopping() {
     if (current) current->restAt(cupTargetY);
 
     if (gameObj.userData->getDay() == 1 || gameObj.userData->hasTrained(trashHelp)) return;
+    gameObj.hud->showContextTraining(trashHelp);
     gameObj.userData->setTrained(trashHelp);
 }
 
@@ -194,6 +196,7 @@ void ToppingScreen::clickScreen(const engine::PointerEvent& press) {
         dropPlaceable();
     else if (!gameObj.training || (gameObj.isTraining({24, 27, 30}) && strip.isOnWhatTrainingAsksFor()))
         startPouring(press.pointer);
+    gameObj.hud->removeContextTraining(trashHelp);
 }
 
 bool ToppingScreen::takesPress(const engine::PointerEvent& press) const {
@@ -261,11 +264,12 @@ void ToppingScreen::clickTrash() {
     current->moveFromTopping(Cup::Trash::yes);
     leavingCups.push_back(current);
     takeNextCup();
+    gameObj.hud->removeContextTraining(trashHelp);
     playClick();
 }
 
 bool ToppingScreen::canTrashCup() const {
-    return current && !current->attachedTicket() && !gameObj.training &&
+    return current && !current->attachedTicket() && !gameObj.ticketManager->isDraggingTicket() && !gameObj.training &&
            !isPouring();
 }
 
