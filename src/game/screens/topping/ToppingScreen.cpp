@@ -63,16 +63,12 @@ ToppingScreen::ToppingScreen(GameModule& gameObj)
 
 void ToppingScreen::destroy() {
     if (current) current->destroy();
-    for (const CupPtr& cup : leavingCups) cup->destroy();
+    leavingCups.destroy();
     for (const CupPtr& cup : waiting) cup->destroy();
     strip.cancel();
     cupDrag.cancel();
     pouringSound.reset();
     Station::destroy();
-}
-
-void ToppingScreen::removeFromLeavingCups(const Cup& cup) {
-    std::erase_if(leavingCups, [&](const CupPtr& leaving) { return leaving.get() == &cup; });
 }
 
 void ToppingScreen::pouringFinished() {
@@ -100,9 +96,7 @@ void ToppingScreen::onActivate() {
 void ToppingScreen::update() {
     updateBins();
     if (current) current->updateCup();
-
-    // A copy, since a cup that arrives takes itself off the list.
-    for (const CupPtr& cup : std::vector(leavingCups)) cup->updateCup();
+    leavingCups.update();
 }
 
 void ToppingScreen::updateBins() {
@@ -262,7 +256,7 @@ void ToppingScreen::clickTrash() {
     if (!canTrashCup()) return;
 
     current->moveFromTopping(Cup::Trash::yes);
-    leavingCups.push_back(current);
+    leavingCups.add(*current);
     takeNextCup();
     gameObj.hud->removeContextTraining(trashHelp);
     playClick();

@@ -3,7 +3,7 @@
 #include <deque>
 
 #include "engine/system/Audio.h"
-#include "game/models/Cup.h"
+#include "game/models/CupList.h"
 #include "game/screens/common/Station.h"
 #include "game/screens/topping/BinStrip.h"
 
@@ -23,7 +23,7 @@ public:
 
     /// The cup comes in when the station is next shown, or when the cup before it has gone.
     void addToWaitingCups(CupPtr cup) { waiting.push_back(std::move(cup)); }
-    void removeFromLeavingCups(const Cup& cup);
+    void removeFromLeavingCups(const Cup& cup) { leavingCups.remove(cup); }
 
     /// For the topper: every piece has settled.
     void pouringFinished();
@@ -88,7 +88,7 @@ private:
 
     CupPtr current;
     std::deque<CupPtr> waiting;
-    std::vector<CupPtr> leavingCups;
+    CupList leavingCups;
     bool isDone = false;
 
     std::shared_ptr<engine::DisplayObject> cupDragger;
