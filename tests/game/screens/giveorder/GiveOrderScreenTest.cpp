@@ -1,0 +1,138 @@
+#include "game/screens/giveorder/GiveOrderScreen.h"
+
+#include "game/data/CustomerData.h"
+#include "game/managers/ChallengeManager.h"
+#include "game/managers/CustomerManager.h"
+#include "game/managers/TicketManager.h"
+#include "game/screens/hud/GameHUD.h"
+#include "support/TestShift.h"
+
+namespace game {
+namespace {
+
+using Step = GiveOrderScreen::Step;
+
+/// The day's first order, taken and made up to the topping station.
+class FirstOrder : public TestShift {
+public:
+    explicit FirstOrder(bool touch = false) : TestShift({.touch = touch}) {
+        startDay();
+        customer = game.customerManager->customerLineup().front();
+        order = takeOrder();
+        build(order);
+        blend(order);
+    }
+
+    void setStanding(int stars, int seal) {
+        if (seal > Seal::none) user.earnCustomerSeal(customer, seal);
+        user.earnCustomerStar(customer, stars);
+    }
+
+    void serveWell() {
+        top(order);
+        serve();
+    }
+
+    int waitFor(Step wanted) {
+        return waitUntil("a step of the show", [&] { return station().currentStep() == wanted; });
+    }
+
+    [[nodiscard]] const GiveOrderScreen& station() const { return *game.giveOrderScreen; }
+    [[nodiscard]] std::string textOf(std::string_view path) const { return station().clip->text(path).text(); }
+
+    UserData& user = *game.userData;
+    int customer = 0;
+    CustomerOrder order;
+};
+
+TEST(GiveOrderScreen, AnOrderMadeWithCareGoesFromTheCounterToTheTipJar) {
+    for (const bool touch : {false, true}) {
+        FirstOrder g(touch);
+        const std::int64_t meterTips = g.user.getTipsToday();
+        g.serveWell();
+
+        const Verdict& verdict = g.station().verdict();
+        EXPECT_GE(verdict.score, 95);
+        EXPECT_EQ(g.user.getTipsToday(), meterTips + verdict.tip);
+        EXPECT_EQ(g.user.getTodayTotalScore(), verdict.points);
+        EXPECT_EQ(g.textOf("bubbles.topping_bubble.inside.percent_txt"), std::to_string(verdict.parts.topping) + "%");
+        EXPECT_EQ(g.user.getCustomerStars(g.customer), 0) << "not before the reaction";
+
+        EXPECT_EQ(g.waitFor(Step::returning), 235);
+        g.waitForStation(StationName::order);
+        EXPECT_EQ(g.user.getCustomerStars(g.customer), 1);
+        EXPECT_EQ(g.user.getCustomerTotalOrders(g.customer), 1);
+        EXPECT_EQ(g.platform.audio.timesPlayed("customer_overjoyed.wav"), 1);
+        EXPECT_EQ(g.toppingScreen().currentCup(), nullptr);
+        EXPECT_TRUE(g.game.ticketManager->outOfTickets());
+        EXPECT_TRUE(g.game.customerManager->waitline().empty());
+    }
+}
+
+TEST(GiveOrderScreen, AFifthStarRaisesTheSealUpToGoldAndRegularsAreQuicker) {
+    const struct {
+        int seal, newSeal, frames;
+    } cases[] = {{Seal::bronze, Seal::silver, 201}, {Seal::gold, Seal::gold, 133}};
+    for (const auto& [seal, newSeal, frames] : cases) {
+        FirstOrder g;
+        g.setStanding(4, seal);
+        g.serveWell();
+
+        EXPECT_EQ(g.waitFor(Step::returning), frames);
+        EXPECT_EQ(g.textOf("starburst.burst.money"), "$9.00");
+        EXPECT_EQ(g.user.getCustomerSeal(g.customer), newSeal);
+        EXPECT_EQ(g.user.getCustomerStars(g.customer), 0);
+    }
+}
+
+TEST(GiveOrderScreen, ABadOrderCostsEveryStarAndEarnsNoTip) {
+    FirstOrder g;
+    g.setStanding(3, Seal::none);
+    g.step(12000);
+    g.top({.toppings = {g.order.toppings.front() == "whippedcream" ? "chococream" : "whippedcream"}});
+    g.serve();
+    g.platform.audio.forgetPlays();
+    g.waitFor(Step::returning);
+
+    EXPECT_EQ(g.user.getCustomerStars(g.customer), 0);
+    EXPECT_EQ(g.textOf("starburst.burst.money"), " $0.00 ");
+    EXPECT_EQ(g.platform.audio.timesPlayed("singlecoin.wav") + g.platform.audio.timesPlayed("multicoin.wav"), 0);
+}
+
+TEST(GiveOrderScreen, AShowThatIsCutShortBooksItsAwardsExactlyOnce) {
+    std::vector<std::vector<int>> badgeTallies;
+    for (const int frames : {10, 93, 120, 235}) {
+        FirstOrder g;
+        g.setStanding(4, Seal::none);
+        g.serveWell();
+        g.step(frames);
+        g.game.hud->startTransition(StationName::mix, Direction::toRight);
+        g.waitUntil("the customer to leave", [&] { return !g.station().isActive(); });
+
+        EXPECT_EQ(g.user.getCustomerSeal(g.customer), Seal::bronze) << frames;
+        EXPECT_EQ(g.user.getCustomerStars(g.customer), 0) << frames;
+        EXPECT_EQ(g.platform.audio.timesPlayed("getstar.wav"), frames == 10 ? 0 : 1);
+        badgeTallies.push_back(g.game.challengeManager->getMedalProgressArray());
+    }
+    EXPECT_THAT(badgeTallies, testing::Each(badgeTallies.back()));
+}
+
+TEST(GiveOrderScreen, TheViewGoesOnToWhereWorkWaits) {
+    engine::Container offstage;
+    FirstOrder g;
+    g.toppingScreen().addToWaitingCups(std::make_shared<Cup>(g.game, offstage, "small", engine::Point{}));
+    g.serveWell();
+    g.waitForStation(StationName::topping);
+    g.waitForBins();
+
+    EXPECT_EQ(g.toppingScreen().currentCup()->contents().size, "small");
+    EXPECT_EQ(g.strip().getOpenBinTopping(), "whippedcream");
+}
+
+TEST(TipJar, LooksEmptyOnlyWithoutTipsAndFillsByNinths) {
+    for (const auto& [cents, frame] : {std::pair{0, 0}, {1, 1}, {666, 1}, {667, 2}, {2666, 7}, {2667, 8}, {90000, 8}})
+        EXPECT_EQ(TipJar::fillFrame(cents), frame) << cents;
+}
+
+}  // namespace
+}  // namespace game

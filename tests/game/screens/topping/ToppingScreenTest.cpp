@@ -1,0 +1,237 @@
+#include "game/models/CupTopper.h"
+#include "game/screens/hud/GameHUD.h"
+#include "support/TestShift.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::Field;
+using Mode = BinStrip::Mode;
+
+constexpr engine::Point onStrip{240, 90};
+constexpr engine::Point overCup = TestShift::overCup;
+constexpr int everythingUnlocked = 60;
+
+/// The topping station with empty cups of these sizes, the first of them in place.
+class ToppingStation : public TestShift {
+public:
+    explicit ToppingStation(const std::vector<std::string>& sizes = {"medium"}, int rank = 2, bool touch = false)
+        : TestShift({.touch = touch}) {
+        startDay(rank);
+        for (const std::string& size : sizes)
+            toppingScreen().addToWaitingCups(std::make_shared<Cup>(game, offstage, size, engine::Point{}));
+        game.hud->startTransition(StationName::topping, Direction::toRight);
+        waitForStation(StationName::topping);
+        waitForBins();
+    }
+
+    [[nodiscard]] Cup& cup() const { return *toppingScreen().currentCup(); }
+    [[nodiscard]] bool canPress(std::string_view name) const {
+        const engine::DisplayObject* control = findShown(name);
+        return control && pressPoint(*control);
+    }
+    [[nodiscard]] double stripX() const { return toppingScreen().clip->child("bins").x; }
+
+    /// Lets go of the strip after a last move of `speed` and some still frames, and gives how far it then coasts.
+    double throwStrip(double speed, int stillFrames = 0) {
+        down(onStrip);
+        move(onStrip + engine::Point{speed, 0});
+        step(1 + stillFrames);
+        up();
+        const double start = stripX();
+        waitUntil("the strip to stop", [&] { return strip().speed() == 0; });
+        return stripX() - start;
+    }
+
+    void pourCream() {
+        pour();
+        waitForBins();
+    }
+
+private:
+    engine::Container offstage;
+};
+
+TEST(BinStrip, AThrowCoastsButASlowOrRestedReleaseDoesNot) {
+    ToppingStation g;
+    EXPECT_NEAR(g.throwStrip(-120), -931, 1) << "the speed is capped";
+    EXPECT_NEAR(g.throwStrip(4, 3), 57, 1);
+    EXPECT_EQ(g.throwStrip(3), 0);
+    EXPECT_EQ(g.throwStrip(40, 4), 0);
+}
+
+TEST(BinStrip, ItsListComesRoundEndlesslyEitherWayWithEmptyBinsAfterAShortOne) {
+    for (const int rank : {2, everythingUnlocked}) {
+        ToppingStation g({}, rank);
+        FoodData::Ids cycle = g.strip().toppings();
+        EXPECT_EQ(cycle.size() == 18, rank == everythingUnlocked);
+        cycle.resize(std::max<std::size_t>(cycle.size(), 8));
+
+        const int size = static_cast<int>(cycle.size());
+        int index = 0;
+        for (const int direction : {1, -1}) {
+            for (int turn = 0; turn < size + 2; ++turn, index += direction) {
+                ASSERT_EQ(g.strip().getOpenBinTopping(), cycle[index % size]);
+                g.throwStrip(-direction * Bin::spacing, 4);
+                EXPECT_LE(g.strip().places().front().centerX - Bin::spacing / 2 - 1, g.game.OFFSCREEN_LEFT);
+                EXPECT_GE(g.strip().places().back().centerX + Bin::spacing / 2, g.game.OFFSCREEN_RIGHT);
+            }
+        }
+    }
+}
+
+TEST(BinStrip, TheModesFollowTheSundaeAndEachStartsAtItsFirstEntry) {
+    ToppingStation g({"large"});
+    EXPECT_EQ(g.strip().getOpenBinTopping(), "whippedcream");
+    EXPECT_FALSE(g.canPress("finish_btn"));
+
+    g.pourCream();
+    EXPECT_EQ(g.strip().getOpenBinTopping(), "sprinkles");
+    g.openBin("chocotop");
+
+    g.press("burger_btn");
+    EXPECT_EQ(g.waitUntil("the swap", [&] { return !g.strip().isSwitching(); }), 14);
+    EXPECT_EQ(g.strip().getOpenBinTopping(), "cherries");
+    EXPECT_NEAR(g.cup().clip->y, 350, 1) << "a large cup makes room";
+
+    g.press("topping_btn");
+    g.waitForBins();
+    EXPECT_EQ(g.strip().getOpenBinTopping(), "sprinkles");
+    EXPECT_NEAR(g.cup().clip->y, 320, 1);
+}
+
+TEST(ToppingScreen, OnlyAPressOnTheCupAreaUnderAFilledBinPours) {
+    ToppingStation g;
+    for (const engine::Point outside : {onStrip, {179, 240}, {301, 240}}) g.press(outside);
+    EXPECT_FALSE(g.toppingScreen().isPouring());
+
+    g.throwStrip(Bin::spacing, 4);
+    g.press(overCup);
+    EXPECT_FALSE(g.toppingScreen().isPouring()) << "that bin is empty";
+
+    g.throwStrip(-Bin::spacing, 4);
+    g.press({182, 140});
+    EXPECT_TRUE(g.toppingScreen().isPouring());
+    EXPECT_EQ(g.platform.audio.loopsRunning("whippedcream.wav"), 1);
+}
+
+TEST(ToppingScreen, DuringAPourOneFingerSteersTheCupAndNothingElseWorks) {
+    ToppingStation g({"small"}, 2, true);
+    g.down(overCup, 0);
+    g.move(overCup + engine::Point{-20, 30}, 0);
+    for (const engine::Point other : {onStrip, overCup, *g.pressPoint(*g.findShown("trash_btn"))}) {
+        g.down(other, 1);
+        g.move(other + engine::Point{50, 0}, 1);
+        g.step(4);
+        g.up(1);
+    }
+    EXPECT_NEAR(g.cup().clip->x, 220, 0.1);
+    EXPECT_NEAR(g.cup().clip->y, 290, 0.1);
+    EXPECT_EQ(g.strip().getPouringX(), 241);
+
+    g.up(0);
+    g.step(12);
+    EXPECT_NEAR(g.cup().clip->x, 240, 0.1);
+
+    g.down(overCup, 1);
+    g.move({-40, 240}, 1);
+    g.step(15);
+    EXPECT_NEAR(g.cup().clip->x, g.game.OFFSCREEN_LEFT + 50, 0.1);
+
+    g.waitUntil("the pour's end", [&] { return !g.toppingScreen().isPouring(); });
+    g.waitForBins();
+    EXPECT_EQ(g.cup().clip->position(), (engine::Point{240, 320}));
+    EXPECT_GT(g.cup().topper()->layers().at(0).spilledRight, 0);
+    EXPECT_EQ(g.platform.audio.loopsRunning("whippedcream.wav"), 0);
+}
+
+TEST(ToppingScreen, APourGoesOnInSilenceWhileThePlayerIsAway) {
+    ToppingStation g;
+    g.press(overCup);
+    g.goTo(StationName::mix);
+    EXPECT_TRUE(g.toppingScreen().isPouring());
+    EXPECT_EQ(g.platform.audio.loopsRunning("whippedcream.wav"), 0);
+
+    g.waitUntil("the pour's end", [&] { return !g.toppingScreen().isPouring(); });
+    EXPECT_EQ(g.cup().topper()->layers().at(0).tally(), 66);
+    EXPECT_EQ(g.strip().mode(), Mode::topping);
+}
+
+TEST(ToppingScreen, APlaceableFallsFromTheOpenBinAtAPressAnywhereBelowIt) {
+    ToppingStation g;
+    g.pourCream();
+    g.press("burger_btn");
+    g.openBin("cherries", -22);
+    g.platform.audio.forgetPlays();
+    g.press({400, 280});
+    g.press(onStrip);
+    g.step(30);
+
+    EXPECT_THAT(g.cup().topper()->placeables(), ElementsAre(Field(&PlacedTopping::x, -22)));
+    EXPECT_EQ(g.platform.audio.timesPlayed("droptopping.wav"), 1);
+}
+
+TEST(ToppingScreen, AFinishedCupTakesNoMoreButCanStillBeThrownAway) {
+    ToppingStation g({"medium", "small"});
+    g.pourCream();
+    const CupPtr first = g.cup().shared_from_this();
+    g.press("finish_btn");
+    g.step(30);
+    g.press(overCup);
+    EXPECT_TRUE(g.toppingScreen().cupIsDone());
+    EXPECT_FALSE(g.toppingScreen().isPouring());
+    EXPECT_NE(first->ticketTentClip(), nullptr);
+
+    g.press("trash_btn");
+    g.waitForBins();
+    EXPECT_TRUE(first->isDestroyed());
+    EXPECT_FALSE(g.toppingScreen().cupIsDone());
+    EXPECT_EQ(g.cup().contents().size, "small");
+    EXPECT_EQ(g.strip().getOpenBinTopping(), "whippedcream");
+}
+
+TEST(ToppingScreen, TheTrashIsExplainedOnceAfterTheFirstCream) {
+    ToppingStation g({"medium", "medium"});
+    g.pourCream();
+    EXPECT_EQ(g.game.hud->whichContextTraining(), "trashbuild");
+    g.press("trash_btn");
+    EXPECT_EQ(g.game.hud->whichContextTraining(), "none");
+
+    g.waitForBins();
+    g.pourCream();
+    EXPECT_EQ(g.game.hud->whichContextTraining(), "none");
+}
+
+TEST(ToppingScreen, TheTutorialAcceptsOnlyWhatItAsksFor) {
+    ToppingStation g({"medium"}, 1);
+    g.game.trainingStep = 23;
+    g.press(overCup);
+    g.press("trash_btn");
+    EXPECT_EQ(g.strip().getOpenBinTopping(), "chococream");
+    EXPECT_FALSE(g.toppingScreen().isPouring());
+
+    for (const auto& [topping, stepAfter] : {std::pair{"whippedcream", 26}, {"chocotop", 29}, {"sprinkles", 32}}) {
+        g.openBin(topping);
+        g.throwStrip(-Bin::spacing, 4);
+        g.press(overCup);
+        EXPECT_FALSE(g.toppingScreen().isPouring()) << "from the bin beside " << topping;
+
+        g.openBin(topping);
+        g.pour();
+        g.waitForBins();
+        EXPECT_EQ(g.game.trainingStep, stepAfter);
+        g.press("finish_btn");
+    }
+
+    g.press("burger_btn");
+    g.waitForBins();
+    for (int cherry = 0; cherry < 4; ++cherry) g.press(overCup);
+    EXPECT_EQ(g.cup().topper()->placeables().size(), 3U);
+    EXPECT_FALSE(g.toppingScreen().cupIsDone());
+    g.press("finish_btn");
+    EXPECT_EQ(g.game.trainingStep, 37);
+}
+
+}  // namespace
+}  // namespace game
