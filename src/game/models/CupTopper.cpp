@@ -1,11 +1,11 @@
 #include "game/models/CupTopper.h"
 
-#include "engine/Math.h"
+#include "engine/display/Bitmap.h"
 #include "game/core/GameModule.h"
 #include "game/data/FoodData.h"
 #include "game/events/GameControls.h"
-#include "game/managers/BitmapManager.h"
 #include "game/models/Cup.h"
+#include "game/models/pour/PourPieces.h"
 #include "game/models/pour/SauceLine.h"
 #include "game/screens/topping/ToppingScreen.h"
 
@@ -39,8 +39,7 @@ CupTopper::CupTopper(GameModule& gameObj, Cup& cup, engine::Container& container
     clip->add<engine::Bitmap>(baked)->moveTo(bakedOrigin * -1);
     fallingClip = clip->add<engine::Container>();
     sauceLine = fallingClip->add<SauceLine>();
-    std::generate_n(std::back_inserter(pool), gameObj.toppingData->getMaxParticlesNeeded(),
-                    [this] { return fallingClip->add<engine::Bitmap>(); });
+    pieces = fallingClip->add<PourPieces>(gameObj);
 }
 
 CupTopper::~CupTopper() {
@@ -51,10 +50,7 @@ void CupTopper::startPouring(std::string_view id) {
     const ToppingItem* topping = gameObj.toppingData->getToppingItemData(id);
     if (!topping) return;
 
-    toppingSheet = gameObj.bitmapManager->getCachedSheet(topping->pieceName);
-    simulation.start(
-        *topping, toppingSheet ? PourSimulation::Pieces{toppingSheet->info().spriteWidth, toppingSheet->totalFrames()}
-                               : PourSimulation::Pieces{});
+    simulation.start(*topping, topping->isSauce ? PourSimulation::Pieces{} : pieces->prepare(*topping));
     cup.startToppingDrag(pouringHeight(cup.contents().size));
 }
 
@@ -84,27 +80,15 @@ void CupTopper::stepPour() {
     if (const ToppingItem& topping = *simulation.currentTopping(); topping.isSauce)
         sauceLine->show(simulation.nodes(), topping);
     else
-        showPieces();
+        pieces->show(simulation.nodes());
 
     if (hasSettled) finishLayer();
-}
-
-void CupTopper::showPieces() {
-    const SheetInfo& sheet = toppingSheet->info();
-    const engine::Point middle{engine::roundHalfUp(sheet.spriteWidth / 2.0),
-                               engine::roundHalfUp(sheet.spriteHeight / 2.0)};
-    auto picture = pool.begin();
-    for (const PourNode& node : simulation.nodes()) {
-        engine::Bitmap& piece = **picture++;
-        piece.image = toppingSheet->getBitmapData(node.frame);
-        piece.moveTo(node.place() - middle);
-    }
 }
 
 void CupTopper::finishLayer() {
     fallingClip->drawInto(*baked, bakedOrigin);
     sauceLine->clear();
-    for (const engine::BitmapPtr& picture : pool) picture->image = nullptr;
+    pieces->clear();
 
     simulation.finishLayer();
     cup.stopToppingDrag();

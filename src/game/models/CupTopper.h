@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/display/Bitmap.h"
 #include "engine/display/Container.h"
-#include "game/models/CachedBitmapSheet.h"
 #include "game/models/PlaceableTopping.h"
 #include "game/models/pour/PourSimulation.h"
 
@@ -10,6 +8,7 @@ namespace game {
 
 class Cup;
 class GameModule;
+class PourPieces;
 class SauceLine;
 
 /// Everything on top of one cup: it runs the pours and shows them, and holds the placeables.
@@ -42,20 +41,18 @@ public:
 
 private:
     void stepPour();
-    void showPieces();
     void finishLayer();
 
     GameModule& gameObj;
     Cup& cup;
     PourSimulation simulation;
-    SheetPtr toppingSheet;
     std::vector<PlaceableTopping> dropped;
 
     std::shared_ptr<engine::Container> clip;
     std::shared_ptr<engine::Container> placeableClip;
     std::shared_ptr<engine::Image> baked;
     std::shared_ptr<engine::Container> fallingClip;
-    std::vector<engine::BitmapPtr> pool;
+    std::shared_ptr<PourPieces> pieces;
     std::shared_ptr<SauceLine> sauceLine;
 };
 

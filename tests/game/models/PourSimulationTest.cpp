@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include <random>
+
+#include <gmock/gmock.h>
 
 #include "game/data/FoodData.h"
 #include "game/models/CupContents.h"
@@ -81,9 +81,9 @@ TEST(PourSimulation, PiecesCountWhereTheyComeDown) {
         int left;
         std::array<int, 4> quarters;
         int right;
-    } cases[] = {{-48, 100, {}, 0},          {-25, 0, {100, 0, 0, 0}, 0}, {-20, 0, {0, 100, 0, 0}, 0},
-                 {2, 0, {0, 0, 100, 0}, 0},  {20, 0, {0, 0, 100, 0}, 0},  {25, 0, {0, 0, 0, 100}, 0},
-                 {43, 0, {0, 0, 0, 100}, 0}, {48, 0, {}, 100}};
+    } cases[] = {
+        {-48, 100, {}, 0},          {-25, 0, {100, 0, 0, 0}, 0}, {-20, 0, {0, 100, 0, 0}, 0}, {2, 0, {0, 0, 100, 0}, 0},
+        {20, 0, {0, 0, 100, 0}, 0}, {25, 0, {0, 0, 0, 100}, 0},  {43, 0, {0, 0, 0, 100}, 0},  {48, 0, {}, 100}};
     for (const auto& [offset, left, quarters, right] : cases) {
         Bench bench;
         bench.pour("chocotop", [x = offset](int) { return x; });

@@ -18,9 +18,11 @@ DISPENSER_PARTS = {
     "shaker_nozzle": ("shaker_nozzle", (35, 9)),
 }
 # A piece of cream swells as it leaves the nozzle and then rocks, so the pieces of a pile stop in different poses:
-# (width, height, turn) for each frame, mirrored where the width is negative.
-DOLLOP_POSES = [(.5, .8, 0), (.62, .9, 0), (.76, 1, 0), (.9, 1, 0), (1, 1, -8), (-1, 1, 10),
-                (1.02, 1, -16), (-1.02, 1, 6), (1.02, 1, 12), (-1.02, 1, -8), (1.02, 1, -4), (-1.02, 1, 0)]
+# (width, height, turn, detail) for each frame.
+DOLLOP_POSES = [(.4, .8, 0, ""), (.52, .9, 0, ""), (.65, 1, 0, "dollop_gleam"), (.78, 1, 0, ""),
+                (.9, 1, -8, "dollop_fold"), (.9, 1, 8, "dollop_gleam"), (.9, 1, 14, "dollop_fold"), (.9, 1, -6, ""),
+                (.9, 1, 2, "dollop_fold"), (.9, 1, -10, "dollop_gleam"), (.9, 1, 10, "dollop_fold"), (.9, 1, 0, "")]
+DOLLOP_BACKING = 30  # a cell with room for the outline
 
 
 def jobs():
@@ -65,11 +67,26 @@ def bake_dispensers(out):
         out.sheet(f"top_bins/{file}.png", part(drawing), size)
 
 
+def dollop(pose, *parts, **placement):
+    width, height, turn, _ = pose
+    return group(*(use(f"food/creams.svg#{part}") for part in parts if part), scale=(width, height), rotate=turn,
+                 **placement)
+
+
+def bake_dollops(out, cream):
+    """The lit sides of a cream's pieces, and what lies behind them: a row of outlines over a row of shades."""
+    frames = [coloured("creams", cream, dollop(pose, "dollop", pose[-1], x=13, y=13)) for pose in DOLLOP_POSES]
+    out.sheet(f"toppings/{cream}_pieces.png", frames, (26, 26))
+    backing = [dollop(pose, part, x=(column + .5) * DOLLOP_BACKING, y=(line + .5) * DOLLOP_BACKING)
+               for line, part in enumerate(("dollop_outline", "dollop_shade"))
+               for column, pose in enumerate(DOLLOP_POSES)]
+    out.bitmap(f"{cream}_backing", coloured("creams", cream, *backing),
+               (len(DOLLOP_POSES) * DOLLOP_BACKING, 2 * DOLLOP_BACKING))
+
+
 def bake_cream(out, row):
     cream = row["id"]
-    frames = [coloured("creams", cream, use("food/creams.svg#dollop", x=13, y=13, scale=(width, height), rotate=turn))
-              for width, height, turn in DOLLOP_POSES]
-    out.sheet(f"toppings/{cream}_pieces.png", frames, (26, 26))
+    bake_dollops(out, cream)
     window = (coloured("creams", cream, part("cream_level", tint=row["tint"])) + part("urn_glass")
               + emblem("creams", cream, x=37, y=34, scale=1.15))
     out.sheet(f"top_bins/bin_{cream}.png", window, URN_WINDOW)

@@ -6,28 +6,29 @@ namespace {
 constexpr double glowWidth = 4;
 constexpr double lineWidth = 2;
 
-constexpr double glossWidth = 0.8;
-constexpr double glossOpacity = 0.5;
-constexpr engine::Color glossColor = 0xFFF1DC;
-constexpr engine::Point glossOffset{-0.45, -0.6};  ///< toward the light
+/// A see-through stroke over the line, shifted toward the light.
+struct Shine {
+    double width;
+    double opacity;
+    engine::Point offset;
+};
+constexpr Shine sheenLook{2.2, 0.5, {-0.1, -0.3}};
+constexpr Shine gleamLook{0.9, 0.85, {-0.3, -0.6}};
+
+constexpr engine::Color white = 0xFFFFFF;
+constexpr std::size_t gleamSpacing = 4;  ///< one segment in so many gleams
 
 constexpr int longestStraightStep = 3;
 constexpr double bow = 1;
 
-}  // namespace
-
-SauceLine::SauceLine() : body(add<engine::Shape>()), gloss(add<engine::Shape>()) {
-    gloss->moveTo(glossOffset);
-    gloss->alpha = glossOpacity;
-}
-
-engine::Path SauceLine::pathThrough(std::span<const PourNode> nodes) {
+/// The segments for which `isWanted` holds, given the index of the node at which one ends.
+engine::Path trace(std::span<const PourNode> nodes, bool (*isWanted)(std::size_t)) {
     engine::Path path;
     bool isJoined = false;
     for (std::size_t i = 1; i < nodes.size(); ++i) {
         const PourNode& from = nodes[i - 1];
         const PourNode& to = nodes[i];
-        const bool wasJoined = std::exchange(isJoined, from.y < 0 && to.y < 0 && !from.end);
+        const bool wasJoined = std::exchange(isJoined, from.y < 0 && to.y < 0 && !from.end && isWanted(i));
         if (!isJoined) continue;
 
         if (!wasJoined) path.moveTo(from.place());
@@ -41,17 +42,42 @@ engine::Path SauceLine::pathThrough(std::span<const PourNode> nodes) {
     return path;
 }
 
+/// Twice as bright, which keeps a dark sauce rich where added white would grey it.
+engine::Color brightened(engine::Color color) {
+    engine::Color bright = 0;
+    for (const int shift : {0, 8, 16}) bright |= std::min(2 * (color >> shift & 0xFF), 0xFFU) << shift;
+    return bright;
+}
+
+std::shared_ptr<engine::Shape> addShine(engine::Container& parent, const Shine& look) {
+    auto shape = parent.add<engine::Shape>();
+    shape->moveTo(look.offset);
+    shape->alpha = look.opacity;
+    return shape;
+}
+
+}  // namespace
+
+SauceLine::SauceLine()
+    : body(add<engine::Shape>()), sheen(addShine(*this, sheenLook)), gleams(addShine(*this, gleamLook)) {}
+
+engine::Path SauceLine::pathThrough(std::span<const PourNode> nodes) {
+    return trace(nodes, [](std::size_t) { return true; });
+}
+
 void SauceLine::show(std::span<const PourNode> nodes, const ToppingItem& sauce) {
     clear();
     const engine::Path path = pathThrough(nodes);
     body->stroke(path, glowWidth, sauce.sauceGlowColor);
     body->stroke(path, lineWidth, sauce.sauceColors.front());
-    gloss->stroke(path, glossWidth, glossColor);
+    sheen->stroke(path, sheenLook.width, brightened(sauce.sauceColors.front()));
+    gleams->stroke(trace(nodes, [](std::size_t i) { return i % gleamSpacing == 0; }), gleamLook.width, white);
 }
 
 void SauceLine::clear() {
     body->clear();
-    gloss->clear();
+    sheen->clear();
+    gleams->clear();
 }
 
 }  // namespace game

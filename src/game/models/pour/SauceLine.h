@@ -21,7 +21,8 @@ public:
 
 private:
     std::shared_ptr<engine::Shape> body;
-    std::shared_ptr<engine::Shape> gloss;
+    std::shared_ptr<engine::Shape> sheen;
+    std::shared_ptr<engine::Shape> gleams;
 };
 
 }  // namespace game

@@ -15,10 +15,10 @@ constexpr double largeSealEndY = 182;
 
 }  // namespace
 
-AwardDisplay::AwardDisplay(GameModule& gameObj, engine::Container& clip, engine::Container& holder)
+AwardDisplay::AwardDisplay(GameModule& gameObj, engine::Container& holder)
     : gameObj(gameObj),
       holder(holder),
-      stars(gameObj, clip, firstStar),
+      stars(gameObj, holder, firstStar),
       seal(holder.add<engine::Bitmap>()),
       largeSeal(holder.add<engine::Bitmap>()) {
     seal->moveTo(sealPlace);

@@ -8,8 +8,7 @@ namespace game {
 /// The stars and the seal of the customer who is being served, and the large seal that rises when a new one is won.
 class AwardDisplay {
 public:
-    /// The stars go into `clip` and the seals into `holder`.
-    AwardDisplay(GameModule& gameObj, engine::Container& clip, engine::Container& holder);
+    AwardDisplay(GameModule& gameObj, engine::Container& holder);
 
     /// As they stand before the order counts.
     void show(const Standing& standing);

@@ -69,7 +69,7 @@ GiveOrderScreen::GiveOrderScreen(GameModule& gameObj)
       backdrop(gameObj, *clip),
       bubbles(clip->clip("bubbles")),
       tipJar(gameObj, clip->clip("burgerholder"), clip->clip("starburst")),
-      awards(gameObj, *clip, clip->clip("burgerholder")) {
+      awards(gameObj, clip->clip("burgerholder")) {
     const std::string workerSheet = gameObj.userData->whichCharacter() + "_takeorder_sheet";
     clip->add<engine::Bitmap>(gameObj.bitmapManager->getSheetBitmapData(workerSheet, workerFrame))
         ->moveTo({gameObj.OFFSCREEN_LEFT - workerOverhang, workerY});

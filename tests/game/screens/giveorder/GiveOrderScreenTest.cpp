@@ -1,9 +1,8 @@
-#include "game/screens/giveorder/GiveOrderScreen.h"
-
 #include "game/data/CustomerData.h"
 #include "game/managers/ChallengeManager.h"
 #include "game/managers/CustomerManager.h"
 #include "game/managers/TicketManager.h"
+#include "game/screens/giveorder/GiveOrderScreen.h"
 #include "game/screens/hud/GameHUD.h"
 #include "support/TestShift.h"
 
@@ -101,7 +100,7 @@ TEST(GiveOrderScreen, ABadOrderCostsEveryStarAndEarnsNoTip) {
 
 TEST(GiveOrderScreen, AShowThatIsCutShortBooksItsAwardsExactlyOnce) {
     std::vector<std::vector<int>> badgeTallies;
-    for (const int frames : {10, 93, 120, 235}) {
+    for (const int frames : {10, 95, 120, 235}) {
         FirstOrder g;
         g.setStanding(4, Seal::none);
         g.serveWell();

@@ -1,8 +1,7 @@
-#include "game/screens/giveorder/Grading.h"
-
 #include <gtest/gtest.h>
 
 #include "game/data/ToppingData.h"
+#include "game/screens/giveorder/Grading.h"
 #include "game/screens/giveorder/Verdict.h"
 
 namespace game {
@@ -34,8 +33,8 @@ TEST(Grading, WaitingCostsThreePointsForTenSecondsBeyondEitherAllowance) {
         const char* blend;
         Waits waits;
         int bonusSeconds, score;
-    } cases[] = {{"chunky", {750, 3750}, 0, 100},   {"chunky", {750, 3751}, 0, 99},  {"regular", {751, 0}, 0, 99},
-                 {"regular", {0, 4950}, 0, 97},     {"smooth", {1050, 5850}, 0, 94}, {"smooth", {1050, 5850}, 10, 100},
+    } cases[] = {{"chunky", {750, 3750}, 0, 100}, {"chunky", {750, 3751}, 0, 99},  {"regular", {751, 0}, 0, 99},
+                 {"regular", {0, 4950}, 0, 97},   {"smooth", {1050, 5850}, 0, 94}, {"smooth", {1050, 5850}, 10, 100},
                  {"smooth", {9000, 90000}, 0, 0}};
     for (const auto& [blend, waits, bonusSeconds, score] : cases)
         EXPECT_EQ(gradeWaiting(blended(blend), waits, bonusSeconds), score) << blend << ' ' << waits.afterOrder;
@@ -124,9 +123,9 @@ TEST(Verdict, TheScoreDecidesReactionStarsTipAndCoins) {
         int earned, lost;
         std::int64_t tip;
         int coins;
-    } cases[] = {{49, pissed, 0, 2, 0, 0},    {50, upset, 0, 2, 0, 0},       {51, upset, 0, 2, 6, 2},
-                 {59, upset, 0, 2, 54, 2},    {60, upset, 0, 0, 60, 3},      {65, worried, 0, 0, 90, 3},
-                 {79, worried, 0, 0, 174, 4}, {80, happy, 3, 0, 180, 5},     {90, overjoyed, 3, 0, 240, 6},
+    } cases[] = {{49, pissed, 0, 2, 0, 0},      {50, upset, 0, 2, 0, 0},   {51, upset, 0, 2, 6, 2},
+                 {59, upset, 0, 2, 54, 2},      {60, upset, 0, 0, 60, 3},  {65, worried, 0, 0, 90, 3},
+                 {79, worried, 0, 0, 174, 4},   {80, happy, 3, 0, 180, 5}, {90, overjoyed, 3, 0, 240, 6},
                  {100, overjoyed, 3, 0, 300, 6}};
     for (const auto& [score, reaction, earned, lost, tip, coins] : cases) {
         const Verdict got = verdictAt(score, {.stars = 2});

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "engine/display/Bitmap.h"
+#include "engine/display/Container.h"
+#include "game/models/pour/PourSimulation.h"
+
+namespace game {
+
+class GameModule;
+
+/// Shows the pieces of a cream or a shaker topping, with a pool of pictures that is made once.
+///
+/// A cream is drawn in three coats, each for all its pieces before the next: outline, shade and lit side. That is what
+/// melts them into one pile.
+class PourPieces : public engine::Container {
+public:
+    explicit PourPieces(GameModule& gameObj);
+
+    /// Looks up a topping's pictures before its pour.
+    PourSimulation::Pieces prepare(const ToppingItem& topping);
+
+    void show(std::span<const PourNode> nodes);
+    void clear();
+
+private:
+    struct Coat {
+        std::vector<engine::ImagePtr> frames;  ///< none for a coat that the topping does not have
+        std::vector<engine::BitmapPtr> pool;
+    };
+
+    void cutBacking(const std::string& cream, int frames);
+
+    GameModule& gameObj;
+    std::array<Coat, 3> coats;  ///< from the back; the last is the topping's own sheet
+};
+
+}  // namespace game
