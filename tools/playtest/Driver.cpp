@@ -24,6 +24,14 @@ DisplayObject* searchShown(const engine::Container& container, std::string_view 
     return found && found->isShown() ? found : nullptr;
 }
 
+void visitShown(const engine::Container& container, const std::function<void(DisplayObject&)>& visit) {
+    for (const auto& child : container.children()) {
+        if (!child->visible || !child->existsOnFrame()) continue;
+        visit(*child);
+        if (const auto* inner = dynamic_cast<const engine::Container*>(child.get())) visitShown(*inner, visit);
+    }
+}
+
 }  // namespace
 
 ProblemLog::ProblemLog()
@@ -48,19 +56,32 @@ std::filesystem::path Driver::assetFolder() {
 }
 
 void Driver::step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) platform.step();
+    for (int frame = 0; frame < frames; ++frame) {
+        platform.step();
+        stepped.emit();
+    }
 }
 
 int Driver::waitUntil(std::string_view what, const std::function<bool()>& condition, int patience) {
+    return repeatUntil(
+        what, [this] { step(); }, condition, patience);
+}
+
+int Driver::repeatUntil(std::string_view what, const std::function<void()>& frame,
+                        const std::function<bool()>& condition, int patience) {
     for (int frames = 0; frames <= patience; ++frames) {
         if (condition()) return frames;
-        step();
+        frame();
     }
     throw Stuck("Waited in vain for " + std::string(what) + (log.problems.empty() ? "" : "; " + log.problems.front()));
 }
 
 DisplayObject* Driver::findShown(std::string_view path) const {
     return searchShown(platform.runtime.stage, path);
+}
+
+void Driver::forEachShown(const std::function<void(DisplayObject&)>& visit) const {
+    visitShown(platform.runtime.stage, visit);
 }
 
 std::optional<Point> Driver::pressPoint(const DisplayObject& object) const {

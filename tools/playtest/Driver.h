@@ -55,10 +55,16 @@ public:
 
     /// Steps until the condition holds and gives the frames that took. Throws Stuck, naming `what`, if it never does.
     int waitUntil(std::string_view what, const std::function<bool()>& condition, int patience = defaultPatience);
+    /// The same, for a caller with a frame's work of its own, which includes the step.
+    int repeatUntil(std::string_view what, const std::function<void()>& frame, const std::function<bool()>& condition,
+                    int patience = defaultPatience);
+    /// Called between frames, when the game has finished one and no input has come yet.
+    engine::Connection afterFrame(std::function<void()> listener) { return stepped.connect(std::move(listener)); }
 
     /// The topmost shown object whose path of names ends in `path`, such as "slot1MC.new_btn"; none if none shows.
     [[nodiscard]] engine::DisplayObject* findShown(std::string_view path) const;
 
+    void forEachShown(const std::function<void(engine::DisplayObject&)>& visit) const;
     /// A point on the screen at which a press lands on the object, as near its middle as can be.
     [[nodiscard]] std::optional<engine::Point> pressPoint(const engine::DisplayObject& object) const;
 
@@ -85,6 +91,8 @@ public:
 
 private:
     [[nodiscard]] engine::PointerId pointerOf(int finger) const;
+
+    engine::Signal<> stepped;
 };
 
 }  // namespace playtest

@@ -40,6 +40,10 @@ public:
     static constexpr int closerCustomers = 7;   ///< Roster indexes 1 to 7.
     static constexpr int initialCustomers = 6;  ///< Those after the closers that a new career starts with.
     static constexpr auto noTopping = "none";
+    /// The help frames, in the order of their saved flags.
+    static constexpr std::array<std::string_view, 12> trainingFlagNames{
+        "ticketbuttons", "tickettray",  "tickettrayclose", "cups",   "trashbuild", "closer",
+        "critic",        "boostbutton", "grilltimer",      "ribbon", "chunky",     "smooth"};
 
     explicit UserData(GameModule& gameObj);
 
@@ -163,11 +167,6 @@ private:
     enum class RankUp { no, yes };
     /// Whether what is unlocked also counts as seen, so that nothing announces it.
     enum class Reveal { no, yes };
-
-    /// In the order of the saved flags.
-    static constexpr std::array<std::string_view, 12> trainingFlagNames{
-        "ticketbuttons", "tickettray",  "tickettrayclose", "cups",   "trashbuild", "closer",
-        "critic",        "boostbutton", "grilltimer",      "ribbon", "chunky",     "smooth"};
 
     [[nodiscard]] Profile newProfile() const;
     [[nodiscard]] bool writeSlot(SaveSlots::Occasion occasion);

@@ -1,0 +1,51 @@
+#include "playtest/Camera.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "engine/display/TextField.h"
+
+namespace playtest {
+namespace {
+
+std::string describe(engine::TextField& field) {
+    std::ostringstream line;
+    line << std::quoted(field.text()) << " is set at " << std::setprecision(2) << field.fittedSize() << " units";
+    return line.str();
+}
+
+}  // namespace
+
+Camera::Camera(Driver& driver, std::filesystem::path folder) : driver(driver), folder(std::move(folder)) {
+    std::filesystem::create_directories(this->folder);
+}
+
+void Camera::expose() {
+    film = driver.platform.screenshot();
+    smallOnFilm.clear();
+    driver.forEachShown([this](engine::DisplayObject& object) {
+        auto* field = dynamic_cast<engine::TextField*>(&object);
+        if (field && !field->text().empty() && field->fittedSize() < smallestReadable)
+            smallOnFilm.push_back(describe(*field));
+    });
+}
+
+void Camera::keep(const std::string& name) {
+    platform::savePng(film, folder / (name + ".png"));
+    names.insert(name);
+    for (const std::string& text : smallOnFilm) pictureOfSmallText.try_emplace(text, name);
+}
+
+void Camera::shoot(const std::string& name) {
+    expose();
+    keep(name);
+}
+
+std::vector<std::string> Camera::smallPrint() const {
+    std::vector<std::string> lines;
+    for (const auto& [text, picture] : pictureOfSmallText) lines.push_back(picture + ": " + text);
+    std::ranges::sort(lines);
+    return lines;
+}
+
+}  // namespace playtest

@@ -1,0 +1,144 @@
+#include "playtest/Monkey.h"
+
+#include <algorithm>
+
+#include "game/data/UserData.h"
+
+namespace playtest {
+namespace {
+
+using engine::DisplayObject;
+using engine::Point;
+
+// Frames.
+constexpr int longestWildSpell = 300;
+constexpr int longestCalmSpell = 300;
+constexpr int slowestPace = 8;  ///< between two bursts of input, on average
+
+constexpr int beyondTheEdge = 20;  ///< a drag may end outside the window
+
+/// These undo or hold up a day's play, and would keep it from getting anywhere if pressed as often as the rest.
+constexpr std::array<std::string_view, 4> setbacks{"quit_btn", "delete_btn", "pause_btn", "trash_btn"};
+constexpr int setbackOdds = 8;
+
+/// Buttons, and what is grabbed as a whole: cups, tickets and alarms.
+bool isHandle(const DisplayObject& object) {
+    const auto* group = dynamic_cast<const engine::Container*>(&object);
+    return object.takesPresses && (object.isButton || (group && !group->childrenTakePresses));
+}
+
+}  // namespace
+
+Monkey::Monkey(Driver& driver, std::uint64_t seed) : driver(driver), player(driver), generator(seed) {}
+
+void Monkey::play(int frames) {
+    constexpr int checkOdds = 40;
+    int played = 0;
+    const engine::Connection counting = driver.afterFrame([&] { ++played; });
+    while (played < frames && driver.log.problems.empty()) {
+        const int length = 1 + below(oneIn(2) ? longestWildSpell : longestWildSpell / 10);
+        if (oneIn(2))
+            runWild(length);
+        else
+            meddle(length);
+
+        if (oneIn(checkOdds))
+            serveAnOrder();
+        else
+            playWell(below(longestCalmSpell));
+    }
+    player.hand.lift();
+}
+
+void Monkey::runWild(int frames) {
+    player.hand.lift();
+    const int pace = 1 + below(slowestPace);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (oneIn(pace)) misbehave(0);
+        driver.step();
+    }
+    wildCount += frames;
+    calmDown();
+}
+
+/// The player goes on with the first finger while the others get in its way.
+void Monkey::meddle(int frames) {
+    const int pace = 1 + below(slowestPace);
+    for (int frame = 0; frame < frames; ++frame) {
+        if (oneIn(pace)) misbehave(1);
+        player.step();
+    }
+    wildCount += frames;
+    calmDown();
+}
+
+void Monkey::playWell(int frames) {
+    for (int frame = 0; frame < frames; ++frame) player.step();
+}
+
+void Monkey::serveAnOrder() {
+    const game::UserData& user = *driver.game.userData;
+    player.playUntil("an order to be served",
+                     [&, served = user.todayCustomers()] { return user.todayCustomers() != served; });
+}
+
+void Monkey::calmDown() {
+    for (int finger = 0; finger < fingerCount; ++finger) liftFinger(finger);
+    driver.game.runtime.setForeground(true);
+}
+
+/// Several things may happen between two frames.
+void Monkey::misbehave(int firstFinger) {
+    constexpr int focusOdds = 60;
+    constexpr int keyOdds = 200;
+    engine::Runtime& runtime = driver.game.runtime;
+    do {
+        if (oneIn(focusOdds))
+            runtime.setForeground(oneIn(2));
+        else if (oneIn(keyOdds))
+            runtime.keyUp(engine::Key::keypad0);
+        else
+            moveFinger(oneIn(2) ? firstFinger : firstFinger + below(fingerCount - firstFinger));
+    } while (oneIn(2));
+}
+
+void Monkey::moveFinger(int finger) {
+    std::optional<Stroke>& stroke = strokes.at(finger);
+    if (!stroke) {
+        stroke = Stroke{somewhereThatMatters(), anywhere()};
+        driver.down(stroke->at, finger);
+        if (oneIn(2)) liftFinger(finger);
+    } else if (oneIn(3)) {
+        liftFinger(finger);
+    } else {
+        stroke->at = oneIn(2) ? stroke->target : (stroke->at + stroke->target) * 0.5;
+        driver.move(stroke->at, finger);
+    }
+}
+
+void Monkey::liftFinger(int finger) {
+    if (std::exchange(strokes.at(finger), std::nullopt)) driver.up(finger);
+}
+
+Point Monkey::anywhere() {
+    const game::GameModule& game = driver.game;
+    const int x = game.OFFSCREEN_LEFT + below(game.OFFSCREEN_RIGHT - game.OFFSCREEN_LEFT + 2 * beyondTheEdge);
+    const int y = below(game::GameModule::screenHeight + 2 * beyondTheEdge);
+    return {1.0 * x - beyondTheEdge, 1.0 * y - beyondTheEdge};
+}
+
+Point Monkey::somewhereThatMatters() {
+    if (oneIn(3)) return anywhere();
+
+    std::vector<const DisplayObject*> handles;
+    driver.forEachShown([&](const DisplayObject& object) {
+        if (isHandle(object) && (std::ranges::count(setbacks, object.name) == 0 || oneIn(setbackOdds)))
+            handles.push_back(&object);
+    });
+    if (handles.empty()) return anywhere();
+
+    const std::optional<Point> point = driver.pressPoint(*handles[below(static_cast<int>(handles.size()))]);
+    return point ? *point : anywhere();
+}
+
+}  // namespace playtest

@@ -1,0 +1,130 @@
+#include "playtest/Tour.h"
+
+#include <algorithm>
+
+#include "game/screens/title/IntroScreen.h"
+#include "game/screens/topping/ToppingScreen.h"
+#include "playtest/Sights.h"
+#include "playtest/player/Player.h"
+
+namespace playtest {
+namespace {
+
+constexpr int slideFrames = 30;
+constexpr int introShots = 12;
+constexpr int helpPages = 15;
+constexpr int framesBetweenLooks = 10;
+/// Its first day follows a payday, is closed by the food critic, and has a customer and an ingredient to announce.
+constexpr int lateRank = 57;
+
+class Tour {
+public:
+    Tour(Driver& driver, Camera& camera) : driver(driver), camera(camera), player(driver) {}
+
+    void run() {
+        visitTitle();
+        visitIntro();
+        seeAll(sightsOfFirstDay(driver.game));
+        quitFromPanel();
+        deleteSlot();
+
+        startCareerAtRank(driver, lateRank);
+        seeAll(sightsOfLateGame(driver.game));
+        visitPauseMenu();
+    }
+
+private:
+    void pressAndShoot(std::string_view control, const std::string& name) {
+        driver.pressWhenReady(control);
+        driver.step(slideFrames);
+        camera.shoot(name);
+    }
+
+    void visitTitle() {
+        camera.shoot("loading");
+        driver.step(2 * slideFrames);
+        camera.shoot("title");
+        pressAndShoot("settings_btn", "title-settings");
+        driver.pressWhenReady("settings.inside.back_btn");
+        pressAndShoot("play_btn", "slots-empty");
+        pressAndShoot("slot1MC.new_btn", "slots-workers");
+        driver.pressWhenReady("characters.elroy");
+    }
+
+    void visitIntro() {
+        driver.waitUntil("the intro", [this] { return driver.game.introScreen != nullptr; });
+        const int interval = driver.game.introScreen->clip->totalFrames() / (introShots + 1);
+        for (int shot = 1; shot <= introShots; ++shot) {
+            driver.step(interval);
+            camera.shoot(numbered("intro", shot));
+        }
+    }
+
+    void quitFromPanel() {
+        driver.pressWhenReady("backtogame_btn");
+        driver.step(2 * slideFrames);
+        driver.press("quit_btn");
+    }
+
+    void deleteSlot() {
+        pressAndShoot("play_btn", "slots");
+        pressAndShoot("slot1MC.delete_btn", "slots-delete");
+        driver.pressWhenReady("slot1MC.confirmMC.yes_btn");
+        driver.pressWhenReady("back_btn");
+    }
+
+    void visitPauseMenu() {
+        player.hand.lift();
+        pressAndShoot("pause_btn", "menu-info");
+        const auto turnTo = [this](const std::string& name) { pressAndShoot("mainMenuMC.right_btn", name); };
+        turnTo("menu-customers");
+        turnTo("menu-badges");
+        turnTo(numbered("help-page", 1));
+        for (int page = 2; page <= helpPages; ++page) {
+            driver.drag({340, 160}, {140, 160});
+            driver.step(slideFrames);
+            camera.shoot(numbered("help-page", page));
+        }
+        turnTo("menu-credits");
+        pressAndShoot("quit_btn", "menu-quit");
+    }
+
+    void seeAll(std::vector<Sight> sights) {
+        while (!sights.empty()) {
+            auto sight = sights.end();
+            player.playUntil(sights.front().name, [&] {
+                sight = std::ranges::find_if(sights, [](const Sight& wanted) { return wanted.isInView(); });
+                return sight != sights.end();
+            });
+            lingerOver(*sight);
+            sights.erase(sight);
+        }
+    }
+
+    /// The player waits while the sight settles. Some pass sooner by themselves, and then the last look is kept.
+    void lingerOver(const Sight& sight) {
+        for (int framesLeft = sight.settlingFrames; sight.isInView(); --framesLeft) {
+            if (framesLeft == sight.settlingFrames || framesLeft % framesBetweenLooks == 0) camera.expose();
+            if (framesLeft == 0) break;
+
+            const auto& topping = driver.game.toppingScreen;
+            if (player.hand.isDown() || (topping && topping->isPouring()))
+                player.step();
+            else
+                driver.step();
+        }
+        camera.keep(sight.name);
+    }
+
+    Driver& driver;
+    Camera& camera;
+    Player player;
+};
+
+}  // namespace
+
+void takeTour(Driver& driver, Camera& camera) {
+    Tour(driver, camera).run();
+}
+
+}  // namespace playtest
