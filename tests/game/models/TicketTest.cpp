@@ -1,0 +1,161 @@
+#include "game/data/FoodData.h"
+#include "game/managers/BitmapManager.h"
+#include "game/models/Cup.h"
+#include "support/CounterTest.h"
+
+using namespace game;
+using engine::Point;
+
+namespace {
+
+TEST(TicketPictures, ItemsAndTheirCoversGoFromTheBottomUp) {
+    TestGame g;
+    const BitmapManager& sheets = *g.game.bitmapManager;
+    CustomerOrder order{"large", "smooth", "kiwi", "mintsyrup", {"lemoncream", "chocotop", "nuts"}, {}};
+    order.addPlaceables("", "cherries", "waffle");
+    order.addPlaceables("mint");
+
+    // Where each item belongs on the large ticket, and where its cell is found.
+    const auto cellOf = [](const FoodData::Ids& ids, std::string_view id, int columns, Point size) {
+        const auto [row, column] = std::div(static_cast<int>(std::ranges::find(ids, id) - ids.begin()), columns);
+        return engine::Rect{column * size.x, row * size.y, size.x, size.y};
+    };
+    const auto pour = [&](auto id) { return cellOf(FoodData::getSheetPourables(), id, 12, {85, 26}); };
+    const auto mixable = [&](auto id) { return cellOf(FoodData::getSheetMixables(), id, 18, {34, 34}); };
+    const auto placeable = [&](auto id) { return cellOf(FoodData::getSheetPlaceables(), id, 15, {24, 24}); };
+    const struct {
+        std::string sheet;
+        int frame;
+        engine::Rect cell;
+        Point place;
+        std::string cover;
+    } items[] = {
+        {"size", 2, {0, 0, 18, 17}, {4, 200}, "sizecover"},
+        {"blend", 0, cellOf(FoodData::getSheetBlends(), "smooth", 3, {51, 17}), {27, 201}, "blendcover"},
+        {"mixables", 0, mixable("kiwi"), {7, 163}, "mixcover"},
+        {"mixables", 0, mixable("mintsyrup"), {48, 163}, "mixcover"},
+        {"pour", 0, pour("lemoncream"), {2, 135}, "redcover"},
+        {"pour", 0, pour("chocotop"), {2, 109}, "whitecover"},
+        {"pour", 0, pour("nuts"), {2, 83}, "redcover"},
+        {"placeables", 0, placeable("cherries"), {33, 58}, "whitecoverplace"},
+        {"placeables", 0, placeable("waffle"), {60, 58}, "whitecoverplace"},
+        {"placeables", 0, placeable("mint"), {6, 32}, "redcoverplace"},
+    };
+
+    const TicketPictures pictures = TicketPictures::compose(sheets, order.getOrderAsArray(), 3);
+    ASSERT_EQ(pictures.covers.size(), std::size(items));
+    const auto expected = sheets.getSheetBitmapData("ticket_big_sheet")->copy();
+    for (std::size_t index = 0; const auto& item : items) {
+        const engine::Bitmap& cover = *pictures.covers[index++];
+        EXPECT_EQ(cover.position(), item.place) << "item " << index;
+        EXPECT_EQ(cover.image, sheets.getSheetBitmapData("ticket_" + item.cover + "_sheet")) << "item " << index;
+        expected->draw(*sheets.getSheetBitmapData("ticket/ticketsheet_" + item.sheet + "_1", item.frame), item.cell,
+                       item.place);
+    }
+    expected->draw(*sheets.getSheetBitmapData("ticket_number_sheet"), {48, 0, 24, 24}, {61, 2});
+    EXPECT_TRUE(pictures.large->pixels().data == expected->pixels().data);
+    EXPECT_FALSE(pictures.small->pixels().data == pictures.blankSmall->pixels().data);
+}
+
+/// A sundae stands ready at the topping station, and its ticket hangs, the first of two.
+class TicketDrag : public CounterTest {
+protected:
+    static constexpr Point onHanger{430, 153};
+
+    TicketDrag() {
+        g.startDay();
+        const CustomerOrder order = g.takeOrder();
+        g.build(order);
+        g.blend(order);
+        g.top(order);
+        g.waitForBins();
+        addTickets(1);
+        g.press("ticket_left_btn");
+        settle();
+        ticket = tickets().hangerTicket();
+    }
+
+    Cup& finish() {
+        g.press("finish_btn");
+        Cup& cup = *g.toppingScreen().currentCup();
+        g.waitUntil("the tent", [&] { return !cup.isAddingTent(); });
+        return cup;
+    }
+
+    TicketPtr ticket;
+};
+
+INSTANTIATE_TEST_SUITE_P(, TicketDrag, testing::Bool(), TicketDrag::inputName);
+
+TEST_P(TicketDrag, NeedsAFinishedCupAndReturnsFromAMiss) {
+    g.down(onHanger);
+    EXPECT_FALSE(tickets().isDraggingTicket());
+    g.up();
+
+    const Cup& cup = finish();
+    const double left = cup.clip->x;
+    for (const Point miss : {Point{left - 20, 250}, {left + 144, 250}, {left + 88, 160}}) {
+        g.drag(onHanger, miss);
+        settle();
+        EXPECT_EQ(cup.attachedTicket(), nullptr);
+        EXPECT_EQ(g.inLayout(*ticket->clip), onHanger);
+        EXPECT_EQ(ticket->clip->scaleX, 1);
+    }
+}
+
+TEST_P(TicketDrag, ShrinksOntoTheTentRidesToTheCustomerAndMakesWayForTheNext) {
+    const Cup& cup = finish();
+    g.down(onHanger);
+    g.move(cup.clip->position() + Point{88, -64 - 60});
+    g.step();
+    EXPECT_NEAR(ticket->clip->scaleX, 0.73, 1e-9);
+    g.move(cup.clip->position() + Point{88, -64});
+    g.up();
+    EXPECT_EQ(cup.attachedTicket(), ticket.get());
+    EXPECT_EQ(hanging(), 0);
+    EXPECT_FALSE(ticket->smallClip->visible);
+    EXPECT_EQ(tickets().getNextTicket(TicketManager::Step::next)->ticketNumber, 2);
+
+    const engine::DisplayObject& hanger = hud().clip->child("sidetray");
+    g.waitForStation(StationName::giveOrder);
+    settle();
+    EXPECT_EQ(hanger.x, 630);
+    g.waitForStation(StationName::order);
+    settle();
+    EXPECT_EQ(hanger.x, 480);
+    EXPECT_EQ(hanging(), 2);
+    EXPECT_EQ(tickets().tickets().size(), 1U);
+}
+
+TEST_P(TicketDrag, HoldsAgainstOtherFingersAndEndsCleanlyWithAQuit) {
+    finish();
+    constexpr Point aside{100, 150};
+    g.down(onHanger);
+    g.move(aside);
+    for (const Point other : {aside, {40, 305}, {440, 15}, {240, 20}}) {  // itself, a tab, an arrow, the rail
+        g.down(other, 1);
+        g.move(other + Point{5, 0}, 1);
+        g.up(1);
+        g.step();
+    }
+    EXPECT_TRUE(ticket->isDragging());
+    EXPECT_EQ(g.inLayout(*ticket->clip), aside);
+    EXPECT_EQ(hanging(), 1);
+    EXPECT_FALSE(hud().duringTransition());
+    EXPECT_FALSE(hud().ticketTray.isZoomMode());
+
+    ticket.reset();
+    g.platform.runtime.dispatch([&] { g.game.quitToTitle(); });
+    g.move(onHanger);
+    g.up();
+    g.step();
+}
+
+TEST_P(TicketDrag, ATicketOnItsWayToTheRailCannotBeCaught) {
+    finish();
+    g.press("ticket_right_btn");
+    g.down(onHanger);
+    EXPECT_FALSE(tickets().isDraggingTicket());
+}
+
+}  // namespace
