@@ -39,7 +39,6 @@ constexpr double dropMargin = 20;
 Ticket::Ticket(GameModule& gameObj, int customerType, int ticketNumber)
     : customerType(customerType),
       ticketNumber(ticketNumber),
-      order(gameObj.customerData->getCustomerOrder(customerType)),
       clip(std::make_shared<engine::Container>()),
       smallClip(std::make_shared<engine::Bitmap>()),
       gameObj(gameObj),
@@ -47,7 +46,8 @@ Ticket::Ticket(GameModule& gameObj, int customerType, int ticketNumber)
       zoomHolder(gameObj.hud->clip->clip("zoomholder")),
       rail(gameObj.hud->clip->clip("toppanel.inside")),
       hiliteArrow(rail.child("hilitearrow")),
-      pictures(TicketPictures::compose(*gameObj.bitmapManager, order, ticketNumber)) {
+      pictures(TicketPictures::compose(*gameObj.bitmapManager, gameObj.customerData->getCustomerOrder(customerType),
+                                       ticketNumber)) {
     clip->childrenTakePresses = false;
     clip->add<engine::Bitmap>(pictures.large)->moveTo(ticketClipOffset);
     for (const engine::BitmapPtr& cover : pictures.covers) {

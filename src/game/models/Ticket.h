@@ -39,7 +39,6 @@ public:
 
     const int customerType;  ///< the roster index
     const int ticketNumber;
-    const OrderArray order;
 
     /// The large picture with its covers; the origin is about its centre.
     const std::shared_ptr<engine::Container> clip;
