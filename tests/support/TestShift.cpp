@@ -52,12 +52,15 @@ void TestShift::build(const CustomerOrder& order) {
     waitForStation(StationName::mix);
 }
 
-void TestShift::blend(const CustomerOrder& order) {
-    const MixScreen& station = *game.mixScreen;
-    const Cup& cup = *station.newestWaitingCup();
+void TestShift::startBlending(int blender) {
+    const Cup& cup = *game.mixScreen->newestWaitingCup();
     waitUntil("the cup to come in", [&] { return cup.move() == Cup::Move::none; });
-    carry(cup, MixLayout::blenderPlace(0));
+    carry(cup, MixLayout::blenderPlace(blender));
+}
 
+void TestShift::blend(const CustomerOrder& order) {
+    startBlending(0);
+    const Cup& cup = *game.mixScreen->cupOnBlender(0);
     const int time = order.blend == "chunky" ? 900 : order.blend == "regular" ? 1800 : 2700;
     waitUntil("the blend", [&] { return cup.contents().totalTimeBlended >= time; });
     carry(cup, MixLayout::cupDoneTarget);

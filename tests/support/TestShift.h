@@ -19,6 +19,7 @@ public:
     // The road of one order.
     game::CustomerOrder takeOrder();
     void build(const game::CustomerOrder& order);
+    void startBlending(int blender);
     void blend(const game::CustomerOrder& order);
     void top(const game::CustomerOrder& order);
 

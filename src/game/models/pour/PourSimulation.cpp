@@ -1,14 +1,15 @@
 #include "game/models/pour/PourSimulation.h"
 
 #include "engine/Math.h"
+#include "game/models/Cup.h"
 
 namespace game {
 namespace {
 
 using Side = PourNode::Side;
 
-constexpr double halfMouth = HeightMap::width / 2.0;
-constexpr double halfBase = 32;
+constexpr double halfMouth = Cup::MOUTH_WIDTH / 2;
+constexpr double halfBase = Cup::BASE_WIDTH / 2;
 constexpr double quarterWidth = halfMouth / 2;
 constexpr double heightMapOffsetY = -2;  ///< the pile starts just above the ice cream
 

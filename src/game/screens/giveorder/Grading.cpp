@@ -5,6 +5,7 @@
 #include "engine/Math.h"
 #include "game/data/FoodData.h"
 #include "game/data/ToppingData.h"
+#include "game/models/Cup.h"
 
 namespace game::Grading {
 namespace {
@@ -15,8 +16,7 @@ using Ids = std::vector<std::string>;
 
 constexpr int framesPerSecond = 30;
 constexpr int idealWaitBeforeOrder = 750;
-constexpr int idealWaitForOrderBuffer = 1800;  ///< on top of the blend's own time
-constexpr int timeAroundBlending = 1050;       ///< which is the blending and this much more
+constexpr int idealWaitAfterOrder = 2850;  ///< for all but the blending itself
 constexpr double costPerLateSecond = 0.3;
 
 constexpr int wrongSizeCost = 34;
@@ -24,7 +24,7 @@ constexpr int wrongIngredientCost = 33;
 constexpr int freeMeterError = 7;  ///< percent
 constexpr double costPerMeterPercent = 0.3;
 
-constexpr int blendDivision = 900;
+constexpr int blendDivision = Cup::TOTAL_TIME_BLENDING / Cup::TIME_DIVISIONS;
 constexpr int freeBlendError = 150;
 
 constexpr int freeShareError = 15;  ///< percent of a layer
@@ -34,7 +34,7 @@ struct Slot {
     double x;
     double freeDistance;
 };
-constexpr std::array<Slot, 3> slots{{{-22.5, 10}, {0, 4}, {22.5, 10}}};
+constexpr std::array<Slot, 3> slots{{{-Cup::MOUTH_WIDTH / 4, 10}, {0, 4}, {Cup::MOUTH_WIDTH / 4, 10}}};
 constexpr std::size_t leftSlot = 0;
 constexpr std::size_t centreSlot = 1;
 constexpr std::size_t rightSlot = 2;
@@ -155,7 +155,7 @@ double fillSlot(std::size_t slot, const std::string& type, std::vector<PlacedTop
 
 int gradeWaiting(const CustomerOrder& order, Waits waits, int bonusSeconds) {
     const int bonus = bonusSeconds * framesPerSecond;
-    const int preparation = idealBlendTime(order) + timeAroundBlending + idealWaitForOrderBuffer;
+    const int preparation = idealBlendTime(order) + idealWaitAfterOrder;
     return std::max(0, floorToInt(100 - latenessCost(waits.afterOrder, preparation + bonus) -
                                   latenessCost(waits.beforeOrder, idealWaitBeforeOrder + bonus)));
 }

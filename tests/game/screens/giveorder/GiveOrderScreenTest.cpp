@@ -1,9 +1,11 @@
 #include "game/data/CustomerData.h"
+#include "game/events/GameControls.h"
 #include "game/managers/ChallengeManager.h"
 #include "game/managers/CustomerManager.h"
 #include "game/managers/TicketManager.h"
 #include "game/screens/giveorder/GiveOrderScreen.h"
 #include "game/screens/hud/GameHUD.h"
+#include "game/screens/mix/MixScreen.h"
 #include "support/TestShift.h"
 
 namespace game {
@@ -116,7 +118,43 @@ TEST(GiveOrderScreen, AShowThatIsCutShortBooksItsAwardsExactlyOnce) {
     EXPECT_THAT(badgeTallies, testing::Each(badgeTallies.back()));
 }
 
-TEST(GiveOrderScreen, TheViewGoesOnToWhereWorkWaits) {
+TEST(GiveOrderScreen, PleasingTheCriticWinsTheRibbonButNotForHerOwnTip) {
+    constexpr int dayAfterPayday = 8;
+    TestShift g;
+    g.startDay(dayAfterPayday);
+    CustomerOrder order;
+    for (std::size_t i = 0; i < g.game.customerManager->customerLineup().size(); ++i) order = g.takeOrder();
+    g.build(order);
+    g.blend(order);
+    g.top(order);
+    g.serve();
+    EXPECT_FALSE(g.game.userData->hasRibbon());
+    g.waitForStation(StationName::order);
+
+    const Verdict& verdict = g.game.giveOrderScreen->verdict();
+    EXPECT_EQ(verdict.tip, (2 * verdict.score - 100) * 3);
+    EXPECT_EQ(g.game.userData->getCustomerStars(CustomerData::foodCritic), 1);
+    EXPECT_TRUE(g.game.userData->hasRibbon());
+}
+
+TEST(GiveOrderScreen, FourCupsBlendOnWhileAnotherIsToppedAndServedAndTheViewGoesBackToThem) {
+    FirstOrder g;
+    for (int blender = 0; blender < 4; ++blender) {
+        g.build(g.order);
+        g.startBlending(blender);
+    }
+    g.goTo(StationName::topping);
+    const CupContents& last = g.game.mixScreen->cupOnBlender(3)->contents();
+    g.step(30);
+    const int startedAt = g.game.controls->gameplayTimer - last.totalTimeBlended;
+
+    g.serveWell();
+    g.waitForStation(StationName::mix);
+    EXPECT_EQ(g.game.mixScreen->getTotalBlending(), 4);
+    EXPECT_EQ(last.totalTimeBlended, g.game.controls->gameplayTimer - startedAt);
+}
+
+TEST(GiveOrderScreen, ACupThatWaitsToBeToppedIsNext) {
     engine::Container offstage;
     FirstOrder g;
     g.toppingScreen().addToWaitingCups(std::make_shared<Cup>(g.game, offstage, "small", engine::Point{}));

@@ -158,6 +158,17 @@ TEST(ToppingScreen, APourGoesOnInSilenceWhileThePlayerIsAway) {
     EXPECT_EQ(g.strip().mode(), Mode::topping);
 }
 
+TEST(ToppingScreen, QuittingInTheMiddleOfAPourLeavesNothingRunning) {
+    ToppingStation g({"medium", "small"});
+    g.down(overCup);
+    g.step(20);
+    g.game.quitToTitle();
+    g.move({200, 240});
+    g.up();
+    g.step(5);
+    EXPECT_EQ(g.platform.audio.loopsRunning("whippedcream.wav"), 0);
+}
+
 TEST(ToppingScreen, APlaceableFallsFromTheOpenBinAtAPressAnywhereBelowIt) {
     ToppingStation g;
     g.pourCream();
