@@ -50,5 +50,6 @@ def bake_seals(out):
     out.sheet("order_seal_sheet.png", [part("seal", x=10.5, y=11, metal=metal, numeral=level)
                                        for level, (_, metal, _) in enumerate(SEALS, 1)], (21, 22))
     # Off centre, since a 4:3 screen cuts the right of the picture off.
-    out.sheet("order_largeseal_sheet.png", [part("large-seal", x=58, y=52, metal=metal, cloth=f"var(--{cloth})", title=title)
-                                            for title, metal, cloth in SEALS], (132, 133))
+    frames = [part("large-seal", x=58, y=52, metal=metal, cloth=f"var(--{cloth})", title=title)
+              for title, metal, cloth in SEALS]
+    out.sheet("order_largeseal_sheet.png", frames, (132, 133))

@@ -42,10 +42,13 @@ engine::Path trace(std::span<const PourNode> nodes, bool (*isWanted)(std::size_t
     return path;
 }
 
-/// Twice as bright, which keeps a dark sauce rich where added white would grey it.
+/// Up to twice as bright in the same hue, which keeps a dark sauce rich where added white would grey it.
 engine::Color brightened(engine::Color color) {
+    constexpr engine::Color full = 0xFF;
+    const std::array channels{color >> 16, color >> 8 & full, color & full};
+    const engine::Color peak = std::max(std::ranges::max(channels), full / 2);
     engine::Color bright = 0;
-    for (const int shift : {0, 8, 16}) bright |= std::min(2 * (color >> shift & 0xFF), 0xFFU) << shift;
+    for (const engine::Color channel : channels) bright = bright << 8 | channel * full / peak;
     return bright;
 }
 
