@@ -2,6 +2,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/data/FoodData.h"
 #include "game/events/GameControls.h"
 #include "game/models/Cup.h"
@@ -56,7 +57,9 @@ void CupTopper::startPouring(std::string_view id) {
 
 void CupTopper::addPlaceable(const std::string& type, engine::Point from) {
     dropped.emplace_back(gameObj, *placeableClip, type, from - cup.clip->position());
-    if (type == FoodData::PLACE_CHERRY) gameObj.finishTrainingStep({33, 34, 35});
+    if (type == FoodData::PLACE_CHERRY)
+        gameObj.finishTrainingStep(
+            {TrainingStep::placeFirstCherry, TrainingStep::placeSecondCherry, TrainingStep::placeThirdCherry});
 }
 
 void CupTopper::updateTopper() {

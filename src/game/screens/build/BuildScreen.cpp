@@ -2,6 +2,7 @@
 
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/data/FoodData.h"
 #include "game/data/UserData.h"
 #include "game/managers/ChallengeManager.h"
@@ -14,26 +15,13 @@
 namespace game {
 namespace {
 
+using namespace TrainingStep;
+
 constexpr double iceCreamRaisedY = -125;
 constexpr double mixableRaisedY = -120;
 constexpr double syrupRaisedY = -125;
 constexpr double iceCreamOnShowY = -13;
 constexpr double newCupLift = 2;
-
-/// The tutorial's steps at this station.
-enum TrainingStep {
-    tourRightward = 2,
-    tourLeftward = 6,
-    goToBuild = 10,
-    awaitMeter = 11,
-    pourIceCream = 12,
-    awaitIceCream = 13,
-    pickMixable = 14,
-    pourMixable = 15,
-    awaitMixable = 16,
-    pickSyrup = 17,
-    pourSyrup = 18,
-};
 
 }  // namespace
 
@@ -83,7 +71,7 @@ void BuildScreen::update() {
 
 void BuildScreen::animateMachines() {
     const bool isIceCreamsTurn = currentMode == Mode::icecream;
-    if (gameObj.isTraining({tourRightward, tourLeftward}))
+    if (gameObj.isTraining({tourToMix, tourBackToOrder}))
         iceCreamMachine.holdAt(iceCreamOnShowY);
     else if (isIceCreamsTurn && isPouring)
         iceCreamMachine.shake();

@@ -3,6 +3,7 @@
 #include "engine/Math.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/data/UserData.h"
 #include "game/managers/BitmapManager.h"
 #include "game/managers/CustomerManager.h"
@@ -93,10 +94,11 @@ void GameHUD::finishTransition() {
 
 void GameHUD::finishArrivalStep(StationName station) {
     switch (station) {
-        case StationName::order: return gameObj.finishTrainingStep({9, 38});
-        case StationName::mix: return gameObj.finishTrainingStep({19});
-        case StationName::topping: return gameObj.finishTrainingStep({22});
-        case StationName::giveOrder: return gameObj.finishTrainingStep({37});
+        case StationName::order:
+            return gameObj.finishTrainingStep({TrainingStep::awaitOrder, TrainingStep::awaitVerdict});
+        case StationName::mix: return gameObj.finishTrainingStep({TrainingStep::awaitMixStation});
+        case StationName::topping: return gameObj.finishTrainingStep({TrainingStep::sendToTopping});
+        case StationName::giveOrder: return gameObj.finishTrainingStep({TrainingStep::dropTicket});
         default: return;
     }
 }

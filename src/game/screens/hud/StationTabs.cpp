@@ -4,12 +4,14 @@
 
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/managers/SoundManager.h"
 #include "game/screens/hud/GameHUD.h"
 
 namespace game {
 namespace {
 
+using namespace TrainingStep;
 using enum StationName;
 
 constexpr std::array tabOrder{order, build, mix, topping};
@@ -26,9 +28,9 @@ struct Route {
 };
 
 const Route routes[] = {
-    {order, Direction::toRight, build, {1, 10}}, {build, Direction::toRight, mix, {2}},
-    {mix, Direction::toRight, topping, {3}},     {topping, Direction::toLeft, mix, {4}},
-    {mix, Direction::toLeft, build, {5}},        {build, Direction::toLeft, order, {6}},
+    {order, Direction::toRight, build, {tourToBuild, goToBuild}}, {build, Direction::toRight, mix, {tourToMix}},
+    {mix, Direction::toRight, topping, {tourToTopping}},          {topping, Direction::toLeft, mix, {tourBackToMix}},
+    {mix, Direction::toLeft, build, {tourBackToBuild}},           {build, Direction::toLeft, order, {tourBackToOrder}},
 };
 
 const Route* findRoute(StationName from, Direction direction) {

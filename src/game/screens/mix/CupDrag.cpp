@@ -1,6 +1,7 @@
 #include "game/screens/mix/CupDrag.h"
 
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/managers/SoundManager.h"
 #include "game/screens/hud/GameHUD.h"
 #include "game/screens/mix/MixScreen.h"
@@ -10,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr int tutorialBlender = 1;
-constexpr int stepPutOnBlender = 20;
-constexpr int stepSendOn = 22;
 
 }  // namespace
 
@@ -21,7 +20,8 @@ CupDrag::CupDrag(GameModule& gameObj, Cup& cup)
       press(cup.clip->onPress([this](const engine::PointerEvent& event) { clickCup(event.pointer); })) {}
 
 bool CupDrag::canBeGrabbed() const {
-    if (gameObj.training && !gameObj.isTraining({stepPutOnBlender, stepSendOn})) return false;
+    if (gameObj.training && !gameObj.isTraining({TrainingStep::putOnBlender, TrainingStep::sendToTopping}))
+        return false;
 
     return !isDragging() && (cup.move() == Cup::Move::none || cup.move() == Cup::Move::toMixWaiting);
 }

@@ -3,6 +3,7 @@
 #include "game/api/utils/Motion.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/data/CustomerData.h"
 #include "game/data/FoodData.h"
 #include "game/data/UserData.h"
@@ -19,8 +20,6 @@ constexpr int boostedRate = 2;
 constexpr double humChange = 0.01;
 constexpr double distantHum = 0.04;
 
-constexpr int stepPutOnBlender = 20;
-constexpr int stepWaitForBlend = 21;
 constexpr double tutorialBlend = 0.5;
 
 }  // namespace
@@ -61,7 +60,7 @@ void MixScreen::updateBlender(int index) {
     Blender& blender = blenders[index];
     blender.update(boosters.isHeld(index) ? boostedRate : normalRate);
     if (blender.isBlending()) blendAlarms.check(index, blender.progress());
-    if (blender.progress() >= tutorialBlend) gameObj.finishTrainingStep({stepWaitForBlend});
+    if (blender.progress() >= tutorialBlend) gameObj.finishTrainingStep({TrainingStep::awaitBlend});
 }
 
 void MixScreen::animate() {
@@ -119,7 +118,7 @@ void MixScreen::putCupOnBlender(Cup& cup, int blender) {
     removeCupFromBlender(cup);
     blenders.at(blender).putCup(moved);
     vacateWaitingSpot(cup);
-    gameObj.finishTrainingStep({stepPutOnBlender});
+    gameObj.finishTrainingStep({TrainingStep::putOnBlender});
     offerHelp(blender);
 }
 

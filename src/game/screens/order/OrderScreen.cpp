@@ -3,6 +3,7 @@
 #include "game/api/utils/Motion.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
 #include "game/managers/BitmapManager.h"
@@ -68,7 +69,7 @@ void OrderScreen::initStationUpgrades() {
 }
 
 void OrderScreen::showTakeOrderBubble(bool isCloser) {
-    gameObj.finishTrainingStep({7});
+    gameObj.finishTrainingStep({TrainingStep::awaitCustomer});
     bubble.visible = true;
     bubble.gotoAndStop(bubbleFrame(isCloser));
 }
@@ -107,7 +108,7 @@ void OrderScreen::clickTakeOrder() {
     playClick();
     bubble.visible = false;
     gameObj.hud->startTransition(StationName::takeOrder, Direction::toLeft);
-    gameObj.finishTrainingStep({8, 39});
+    gameObj.finishTrainingStep({TrainingStep::takeOrder, TrainingStep::takeSecondOrder});
 }
 
 void OrderScreen::offerContextTraining() {

@@ -4,11 +4,13 @@
 #include "game/api/utils/ClipUtility.h"
 #include "game/api/utils/Motion.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/data/UserData.h"
 
 namespace game {
 namespace {
 
+using namespace TrainingStep;
 using namespace FoodData;
 
 constexpr int numBins = 8;
@@ -43,10 +45,10 @@ Ids unlockedOf(Ids ids, const UserData& userData) {
 
 /// What the tutorial wants found or used at its present step; none at the other steps.
 std::optional<std::string_view> trainingTopping(const GameModule& gameObj) {
-    if (gameObj.isTraining({23, 24})) return TOPPING_WHIPPEDCREAM;
-    if (gameObj.isTraining({26, 27})) return TOPPING_CHOCOLATE_SAUCE;
-    if (gameObj.isTraining({29, 30})) return TOPPING_SPRINKLES;
-    if (gameObj.isTraining({33, 34, 35})) return PLACE_CHERRY;
+    if (gameObj.isTraining({pickCream, pourCream})) return TOPPING_WHIPPEDCREAM;
+    if (gameObj.isTraining({pickSauce, pourSauce})) return TOPPING_CHOCOLATE_SAUCE;
+    if (gameObj.isTraining({pickShaker, pourShaker})) return TOPPING_SPRINKLES;
+    if (gameObj.isTraining({placeFirstCherry, placeSecondCherry, placeThirdCherry})) return PLACE_CHERRY;
     return std::nullopt;
 }
 
@@ -213,7 +215,7 @@ void BinStrip::hideTrainingHilite() {
 }
 
 void BinStrip::finishTrainingSearch() {
-    if (!isSwitching() && isOnWhatTrainingAsksFor()) gameObj.finishTrainingStep({23, 26, 29});
+    if (!isSwitching() && isOnWhatTrainingAsksFor()) gameObj.finishTrainingStep({pickCream, pickSauce, pickShaker});
 }
 
 }  // namespace game

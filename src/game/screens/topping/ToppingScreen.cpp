@@ -2,6 +2,7 @@
 
 #include "game/api/utils/Motion.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingStep.h"
 #include "game/data/UserData.h"
 #include "game/managers/SoundManager.h"
 #include "game/managers/TicketManager.h"
@@ -11,6 +12,7 @@
 namespace game {
 namespace {
 
+using namespace TrainingStep;
 using Mode = BinStrip::Mode;
 
 // Where the two button groups go, from their edges of the screen.
@@ -75,7 +77,7 @@ void ToppingScreen::pouringFinished() {
     stopDraggingCup();
     pouringSound.reset();
     if (strip.mode() == Mode::cream && canSwitchToTopping()) switchToTopping();
-    gameObj.finishTrainingStep({25, 28, 31});
+    gameObj.finishTrainingStep({awaitCream, awaitSauce, awaitShaker});
 }
 
 void ToppingScreen::restoreAfterServing() {
@@ -134,18 +136,18 @@ void ToppingScreen::checkForWaitingCup() {
 
 void ToppingScreen::clickBins(const engine::PointerEvent& press) {
     if (isDone || isPouring()) return;
-    if (gameObj.training && (gameObj.trainingStep < 23 || gameObj.trainingStep > 36)) return;
+    if (gameObj.training && (gameObj.trainingStep < pickCream || gameObj.trainingStep > finishSundae)) return;
 
     strip.hold(press.pointer);
 }
 
 void ToppingScreen::clickSwitchPlaceables() {
-    if (strip.isSwitching() || isDone || (gameObj.training && !gameObj.isTraining({32}))) return;
+    if (strip.isSwitching() || isDone || (gameObj.training && !gameObj.isTraining({switchToPlaceables}))) return;
 
     switchMode(Mode::placeables);
     if (current) current->restAt(cupTargetY + (current->contents().size == FoodData::SIZE_LARGE ? largeCupDrop : 0));
     playClick();
-    gameObj.finishTrainingStep({32});
+    gameObj.finishTrainingStep({switchToPlaceables});
 }
 
 void ToppingScreen::clickSwitchTopping() {
@@ -156,7 +158,7 @@ void ToppingScreen::clickSwitchTopping() {
 }
 
 bool ToppingScreen::canSwitchToTopping() const {
-    return !strip.isSwitching() && !isDone && (!gameObj.training || gameObj.isTraining({25, 26}));
+    return !strip.isSwitching() && !isDone && (!gameObj.training || gameObj.isTraining({awaitCream, pickSauce}));
 }
 
 void ToppingScreen::switchToTopping() {
@@ -188,13 +190,16 @@ void ToppingScreen::clickScreen(const engine::PointerEvent& press) {
 
     if (strip.mode() == Mode::placeables)
         dropPlaceable();
-    else if (!gameObj.training || (gameObj.isTraining({24, 27, 30}) && strip.isOnWhatTrainingAsksFor()))
+    else if (!gameObj.training ||
+             (gameObj.isTraining({pourCream, pourSauce, pourShaker}) && strip.isOnWhatTrainingAsksFor()))
         startPouring(press.pointer);
     gameObj.hud->removeContextTraining(trashHelp);
 }
 
 bool ToppingScreen::takesPress(const engine::PointerEvent& press) const {
-    if (gameObj.training && !gameObj.isTraining({24, 25, 27, 28, 30, 31, 33, 34, 35})) return false;
+    if (gameObj.training && !gameObj.isTraining({pourCream, awaitCream, pourSauce, awaitSauce, pourShaker, awaitShaker,
+                                                 placeFirstCherry, placeSecondCherry, placeThirdCherry}))
+        return false;
     if (!isActive() || !strip.hasOpenBin() || strip.isSwitching() || isDone) return false;
     if (press.target->isWithin(widget) || press.target->isWithin(finishWidget) || press.target->isWithin(bins))
         return false;
@@ -209,7 +214,7 @@ void ToppingScreen::startPouring(engine::PointerId pointer) {
 
     startDraggingCup(pointer);
     pouringSound = gameObj.soundManager->playSound(pouringSoundOf(topping), {.loop = true});
-    gameObj.finishTrainingStep({24, 27, 30});
+    gameObj.finishTrainingStep({pourCream, pourSauce, pourShaker});
 }
 
 void ToppingScreen::dropPlaceable() {
@@ -237,11 +242,11 @@ void ToppingScreen::stopDraggingCup() {
 }
 
 void ToppingScreen::clickFinish() {
-    if (!canFinishCup() || (gameObj.training && !gameObj.isTraining({36}))) return;
+    if (!canFinishCup() || (gameObj.training && !gameObj.isTraining({finishSundae}))) return;
 
     isDone = true;
     strip.stayUp();
-    gameObj.finishTrainingStep({36});
+    gameObj.finishTrainingStep({finishSundae});
     current->finishSundae();
     current->restAt(cupTargetY);
     playClick();
