@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/data/CustomerData.h"
 #include "game/data/UserData.h"
 #include "game/events/GameControls.h"
 #include "game/models/Ticket.h"
@@ -13,8 +14,9 @@ namespace playtest {
 namespace {
 
 ServedOrder orderBeingServed(const game::GameModule& game) {
-    const game::Ticket& ticket = *game.toppingScreen->currentCup()->attachedTicket();
-    return {ticket.customerType, ticket.order, game.giveOrderScreen->verdict()};
+    const int customer = game.toppingScreen->currentCup()->attachedTicket()->customerType;
+    return {customer, game.customerData->getCustomerOrderData(customer).getOrderAsArray(),
+            game.giveOrderScreen->verdict()};
 }
 
 }  // namespace
