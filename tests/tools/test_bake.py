@@ -19,6 +19,7 @@ from bake.drawing.colours import rgb  # noqa: E402
 from bake.drawing.composer import compose  # noqa: E402
 from bake.output import Output  # noqa: E402
 from bake.recipes import clips  # noqa: E402
+from bake.recipes.cells import element as cells  # noqa: E402
 
 
 class WithSources(unittest.TestCase):
@@ -77,6 +78,16 @@ class Composer(WithSources):
             self.assertEqual([sheet.getpixel(point) for point in ((11, 14), (12, 14), (11, 15))],
                              [(255, 0, 0, 255), (0, 0, 0, 0), (0, 0, 255, 255)])
 
+    def test_a_cell_shows_one_frame_of_a_sheet_cut_to_its_size(self):
+        def bake(out):
+            out.sheet("a/s.png", ['<circle r="99" fill="leaf"/>', '<circle r="99" fill="mango"/>'], (5, 5))
+
+        with mock.patch.object(cells, "_discover", return_value=({"s": Job("s", bake)}, set())):
+            svg = '<rect width="40" height="40" fill="ink"/><cell job="s" sheet="a/s" frame="1" x="10" scale="2"/>'
+            self.assertEqual(self.colours(svg, (8, 5), (18, 8), (22, 5)), [rgb("ink"), rgb("mango"), rgb("ink")])
+            with self.assertRaisesRegex(BakeError, "no frame 2"):
+                compose('<cell job="s" sheet="a/s" frame="2"/>')
+
 
 class Clips(WithSources):
     def compile(self, body, attributes=""):
@@ -94,6 +105,12 @@ class Clips(WithSources):
         self.assertEqual(large, {
             "type": "clip", "name": "card1", "input": "self", "tracks": {"alpha": [[1, 0.5, "linear"]]},
             "children": [{"type": "box", "width": 20, "height": 40, "fill": 0x5FD38D}, {"type": "clip", "x": 0.5}]})
+
+    def test_a_template_passes_marked_up_words_on_to_its_text(self):
+        self.write("clips/kit.xml", """<clips><template name="note">
+            <text width="90" height="20" markup="true"><content/></text></template></clips>""")
+        (note,) = self.compile('<place template="note">Tap <b>Pour</b> now<key frame="1" x="2"/>!</place>')["children"]
+        self.assertEqual(note["children"][0]["text"], "Tap <b>Pour</b> now!")
 
     def test_labels_stand_for_their_frames_and_each_property_has_its_own_track(self):
         clip = self.compile("""<label name="in" frame="2"/><label name="out" frame="6"/><stop frame="out"/>

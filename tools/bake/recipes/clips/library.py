@@ -59,12 +59,13 @@ class Library:
                 self._fill(group, element, _Scope(parameters))
                 yield name, group
 
-    def _fill(self, target, element, scope):
-        """Appends the element's expanded content to `target`."""
+    def _fill(self, target, element, scope, without=()):
+        """Appends the element's expanded content to `target`, but for children with the tags `without`."""
         with blame(element):
             _append_text(target, interpolate(element.text, scope.parameters))
             for child in element:
-                self._expand(target, child, scope)
+                if child.tag not in without:
+                    self._expand(target, child, scope)
                 _append_text(target, interpolate(child.tail, scope.parameters))
 
     def _expand(self, target, element, scope):
@@ -78,9 +79,8 @@ class Library:
                 if copy.get("test") not in (None, "", "0", "false"):
                     self._fill(target, element, scope)
             case "content":
-                for child in scope.place if scope.place is not None else []:
-                    if child.tag not in ATTACHED:
-                        self._expand(target, child, scope.caller)
+                if scope.place is not None:
+                    self._fill(target, scope.place, scope.caller, without=ATTACHED)
             case "place":
                 target.append(self._instance(element, copy, scope))
             case _:
