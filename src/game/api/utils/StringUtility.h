@@ -18,6 +18,7 @@ namespace game::StringUtility {
 [[nodiscard]] inline std::string flagText(bool flag) {
     return flag ? "true" : "false";
 }
+
 /// A badge's reward, in whole dollars: 123400 gives "+ $1,234".
 [[nodiscard]] std::string rewardText(std::int64_t cents);
 

@@ -29,11 +29,9 @@ void showPage(engine::Clip& leaf, int page) {
 
 HelpPages::HelpPages(GameModule& gameObj, engine::Container& section)
     : gameObj(gameObj),
-      scroller(section.child("scroller")),
-      oddLeaf(section.clip("scroller.inside1")),
-      evenLeaf(section.clip("scroller.inside2")) {
-    showPage(oddLeaf, 1);
-    showPage(evenLeaf, 2);
+      scroller(section.clip("scroller")),
+      oddLeaf(addLeaf("inside1", 1)),
+      evenLeaf(addLeaf("inside2", 2)) {
     press = scroller.onPress([this](const engine::PointerEvent& event) { clickHelpScroller(event.pointer); });
 }
 
@@ -41,6 +39,14 @@ void HelpPages::step() {
     if (!grip) Motion::easeTo(scroller.x, helpTargetX, settleDivisor);
     leapfrog(oddLeaf);
     leapfrog(evenLeaf);
+}
+
+engine::Clip& HelpPages::addLeaf(std::string name, int page) {
+    const engine::ClipPtr leaf = gameObj.runtime.library.makeClip("helpPagesMC");
+    leaf->name = std::move(name);
+    showPage(*leaf, page);
+    scroller.addChild(leaf);
+    return *leaf;
 }
 
 void HelpPages::clickHelpScroller(engine::PointerId pointer) {

@@ -24,12 +24,13 @@ private:
         engine::Connection release;
     };
 
+    engine::Clip& addLeaf(std::string name, int page);
     void clickHelpScroller(engine::PointerId pointer);
     void releaseHelpScroller();
     void leapfrog(engine::Clip& leaf) const;
 
     GameModule& gameObj;
-    engine::DisplayObject& scroller;
+    engine::Container& scroller;
 
     /// Each stands at the frame of its page: the one at the odd pages, the other at the even ones.
     engine::Clip& oddLeaf;

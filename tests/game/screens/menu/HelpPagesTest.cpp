@@ -28,6 +28,7 @@ TEST(HelpPages, SwipesLeadThroughAllFifteenAndStopAtTheEnds) {
         Help g(touch);
         for (int page = 1; page <= 16; ++page) {
             EXPECT_EQ(g.page(), std::min(page, 15));
+            EXPECT_TRUE(g.standsStill()) << "page " << page;
             g.swipe(-60);
         }
         for (int page = 15; page >= 0; --page) {

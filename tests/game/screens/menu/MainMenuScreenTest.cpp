@@ -59,10 +59,7 @@ TEST(PauseMenu, TakesEveryPressAndStandsStillOnEveryScreen) {
                     ASSERT_TRUE(stage.targetAt(g.menu().localToGlobal({x, y})).isWithin(g.menu())) << x << ", " << y;
             for (const auto* button : {"left_btn", "right_btn", "quit_btn", "mute_btn", "backtogame_btn"})
                 EXPECT_TRUE(g.pressPoint(g.menu().child(button))) << button << " over " << section;
-
-            const engine::DrawList atRest = stage.drawList();
-            g.step(7);
-            EXPECT_TRUE(stage.drawList() == atRest) << section;
+            EXPECT_TRUE(g.standsStill()) << section;
         }
     }
 }

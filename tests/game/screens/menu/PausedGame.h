@@ -26,6 +26,13 @@ public:
         step(slideFrames);
     }
 
+    /// Whether some frames pass with nothing to draw again.
+    [[nodiscard]] bool standsStill() {
+        const engine::DrawList atRest = platform.runtime.stage.drawList();
+        step(7);
+        return platform.runtime.stage.drawList() == atRest;
+    }
+
     [[nodiscard]] engine::Clip& menu() const { return *game.mainMenuScreen->clip; }
     [[nodiscard]] const std::string& text(std::string_view path) const { return menu().text(path).text(); }
     [[nodiscard]] int timesPlayed(const std::string& sound) const { return platform.audio.timesPlayed(sound); }
