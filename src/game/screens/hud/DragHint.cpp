@@ -38,6 +38,11 @@ void layOut(const engine::Container& dragger, engine::Point start, engine::Point
 
 }  // namespace
 
+void DragHint::restart(const engine::Container& dragger) {
+    trainingTimer = 0;
+    layOut(dragger, pointOf(dragger, "start"), pointOf(dragger, "end"));
+}
+
 void DragHint::step(const engine::Container& dragger) {
     const engine::Point start = pointOf(dragger, "start");
     const engine::Point end = pointOf(dragger, "end");
@@ -55,7 +60,7 @@ void DragHint::step(const engine::Container& dragger) {
     } else if (trainingTimer == releaseTime) {
         pointer.gotoAndStop(releasedFrame);
     } else if (trainingTimer >= repeatTime) {
-        restart();
+        trainingTimer = 0;
     }
     ++trainingTimer;
 }

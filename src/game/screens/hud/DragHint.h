@@ -14,7 +14,8 @@ class DragHint {
 public:
     explicit DragHint(const GameModule& gameObj) : gameObj(gameObj) {}
 
-    void restart() { trainingTimer = 0; }
+    /// Puts the pointer at the start at once, since the hint may be drawn before its first step.
+    void restart(const engine::Container& dragger);
     void step(const engine::Container& dragger);
 
 private:

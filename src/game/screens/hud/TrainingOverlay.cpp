@@ -73,9 +73,9 @@ void TrainingOverlay::removeContext(std::string_view name) {
 void TrainingOverlay::animate() {
     if (!trainingClip) return;
 
-    if (engine::DisplayObject* arrow = trainingClip->find("arrow")) blinkArrow(*arrow);
-    if (engine::DisplayObject* finger = trainingClip->find("finger_dynamic")) aimFinger(*finger);
-    if (const auto* dragger = dynamic_cast<engine::Container*>(trainingClip->find("dragger"))) dragHint.step(*dragger);
+    blinkArrow();
+    aimFinger();
+    if (const engine::Container* hint = dragger()) dragHint.step(*hint);
 }
 
 engine::Clip& TrainingOverlay::ensureClip() {
@@ -94,7 +94,8 @@ void TrainingOverlay::prepareFrame() {
     pin("arrow", gameObj.OFFSCREEN_RIGHT);
     pin("finger_left", gameObj.OFFSCREEN_LEFT);
     pin("finger_right", gameObj.OFFSCREEN_RIGHT);
-    dragHint.restart();
+    aimFinger();
+    if (const engine::Container* hint = dragger()) dragHint.restart(*hint);
     trainingClip->takesPresses = std::ranges::count(tappableContexts, whichContextTraining) > 0;
 }
 
@@ -103,24 +104,29 @@ void TrainingOverlay::clickContextTraining() {
     removeContext();
 }
 
-void TrainingOverlay::blinkArrow(engine::DisplayObject& arrow) const {
-    if (gameObj.controls->gameplayTimer % trainingArrowTimerMax != 0) return;
+void TrainingOverlay::blinkArrow() const {
+    engine::DisplayObject* arrow = trainingClip->find("arrow");
+    if (!arrow || gameObj.controls->gameplayTimer % trainingArrowTimerMax != 0) return;
 
     const double edge = gameObj.OFFSCREEN_RIGHT;
-    arrow.x = arrow.x == edge ? edge - arrowNudge : edge;
+    arrow->x = arrow->x == edge ? edge - arrowNudge : edge;
 }
 
-void TrainingOverlay::aimFinger(engine::DisplayObject& finger) const {
-    const auto found = finger.values.find("targetClip");
-    if (found == finger.values.end()) return;
+void TrainingOverlay::aimFinger() const {
+    engine::DisplayObject* finger = trainingClip->find("finger_dynamic");
+    if (!finger || !finger->values.contains("targetClip")) return;
 
-    const std::string& targetClip = found->second;
+    const std::string& targetClip = finger->values.at("targetClip");
     if (targetClip == "boost")
-        finger.x = boosterX(gameObj).value_or(finger.x);
+        finger->x = boosterX(gameObj).value_or(finger->x);
     else if (targetClip == "alarm")
-        finger.x = alarmX(gameObj).value_or(finger.x);
+        finger->x = alarmX(gameObj).value_or(finger->x);
     else
-        finger.moveTo(gameObj.buildScreen->getMachineButtonCoords(targetClip));
+        finger->moveTo(gameObj.buildScreen->getMachineButtonCoords(targetClip));
+}
+
+const engine::Container* TrainingOverlay::dragger() const {
+    return dynamic_cast<const engine::Container*>(trainingClip->find("dragger"));
 }
 
 }  // namespace game

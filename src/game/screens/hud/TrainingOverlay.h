@@ -36,8 +36,9 @@ private:
     engine::Clip& ensureClip();
     void prepareFrame();
     void clickContextTraining();
-    void blinkArrow(engine::DisplayObject& arrow) const;
-    void aimFinger(engine::DisplayObject& finger) const;
+    void blinkArrow() const;
+    void aimFinger() const;
+    [[nodiscard]] const engine::Container* dragger() const;
 
     GameModule& gameObj;
     engine::Container& hudClip;
