@@ -1,4 +1,4 @@
-#include "engine/display/Shape.h"
+#include "game/core/TrainingStep.h"
 #include "support/CounterTest.h"
 #include "support/Kitchen.h"
 
@@ -11,14 +11,6 @@ class Help : public CounterTest {
 protected:
     /// The HUD's topmost child, while a frame shows.
     [[nodiscard]] engine::Clip& overlay() const { return dynamic_cast<engine::Clip&>(*hud().clip->children().back()); }
-
-    /// Gives the overlay a child for the test's own use, found before any of that name in the art.
-    engine::Shape& addProp(const std::string& name) {
-        auto prop = std::make_shared<engine::Shape>();
-        prop->name = name;
-        overlay().addChildAt(prop, 0);
-        return *prop;
-    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, Help, testing::Bool(), Help::inputName);
@@ -32,26 +24,19 @@ TEST_P(Help, FourFramesGoAtATapAndTheOthersLetItThrough) {
     for (const auto& [lesson, isTappable] : lessons) {
         hud().showContextTraining(lesson);
         EXPECT_EQ(overlay().currentLabel(), lesson);
-        addProp("card").fillRect({230, 150, 20, 20}, 0xffffff);
         hud().removeContextTraining("another");
 
-        g.press(Point{240, 160});
+        const engine::DisplayObject& card = *g.findShown("lesson_card");
+        g.press(g.inLayout(card, card.localBounds().center()));
         EXPECT_EQ(hud().whichContextTraining(), isTappable ? "none" : lesson);
         EXPECT_EQ(g.game.userData->hasTrained(lesson), isTappable) << lesson;
     }
 }
 
-TEST_P(Help, TheTutorialPinsItsPointersAndOutlastsAHelpFrame) {
+TEST_P(Help, TheTutorialOutlastsAHelpFrame) {
     g.startDay(1);
-    const engine::Shape& arrow = addProp("arrow");
-    const engine::Shape& finger = addProp("finger_right");
     g.press("station_right_btn");
     EXPECT_EQ(overlay().currentFrame(), 2);
-    EXPECT_EQ(finger.x, 480);
-    for (const double x : {480, 478, 480}) {
-        EXPECT_EQ(arrow.x, x);
-        g.step(20);
-    }
 
     hud().showContextTraining("cups");
     hud().removeContextTraining("cups");
@@ -62,26 +47,46 @@ TEST_P(Help, TheTutorialPinsItsPointersAndOutlastsAHelpFrame) {
     EXPECT_FALSE(overlay().takesPresses);
 }
 
-TEST(HelpFinger, FindsTheFirstBlenderThatItCanMeanOrAnIngredientsButton) {
-    Kitchen g({.upgrades = {"boost0", "boost3"}});
-    const auto aimAt = [&](const std::string& target) {
-        g.game.hud->showContextTraining("cups");
-        const auto finger = std::make_shared<engine::Shape>();
-        finger->name = "finger_dynamic";
-        finger->values["targetClip"] = target;
-        finger->moveTo({-1, -1});
-        dynamic_cast<engine::Clip&>(*g.game.hud->clip->children().back()).addChildAt(finger, 0);
-        g.step();
-        return finger->position();
+TEST_P(Help, PointersStandInPlaceFromAStepsFirstFrame) {
+    g.startDay(1);
+    const auto skipTo = [&](int step) {
+        while (g.game.trainingStep < step) g.game.finishTrainingStep({g.game.trainingStep});
     };
-    EXPECT_EQ(aimAt("alarm"), (Point{-1, -1}));
-    EXPECT_EQ(aimAt("strawberries"), g.build().getMachineButtonCoords("strawberries"));
+
+    skipTo(TrainingStep::pickMixable);
+    EXPECT_EQ(overlay().child("finger_dynamic").position(), g.game.buildScreen->getMachineButtonCoords("strawberries"));
+    for (const double x : {480, 478, 480}) {
+        EXPECT_EQ(overlay().child("arrow").x, x);
+        g.step(20);
+    }
+
+    skipTo(TrainingStep::putOnBlender);
+    EXPECT_EQ(overlay().child("dragger.mouseicon").position(), (Point{31, 231}));
+}
+
+TEST(HelpFinger, FindsTheFirstBlenderThatItCanMean) {
+    Kitchen g({.upgrades = {"boost0", "boost3"}});
+    const auto fingerX = [&](std::string_view lesson) {
+        g.game.hud->showContextTraining(lesson);
+        const double x = g.findShown("finger_dynamic")->x;
+        g.game.hud->removeContextTraining(lesson);
+        return x;
+    };
+    const double asDrawn = fingerX("boostbutton");
 
     g.startBlend(1);
-    EXPECT_EQ(aimAt("boost"), (Point{-1, -1}));
+    EXPECT_EQ(fingerX("boostbutton"), asDrawn);
     g.startBlend(3);
-    EXPECT_EQ(aimAt("alarm"), (Point{75 + 79, -1}));
-    EXPECT_EQ(aimAt("boost"), (Point{g.mix().clip->child("boost3_btn").x, -1}));
+    EXPECT_EQ(fingerX("boostbutton"), g.mix().clip->child("boost3_btn").x);
+    for (const auto lesson : {"grilltimer", "chunky", "smooth"}) EXPECT_EQ(fingerX(lesson), 75 + 79) << lesson;
+}
+
+TEST(HelpFinger, LeavesTheAlarmThatItRingsFreeToBeDragged) {
+    Kitchen g({.upgrades = {"regulartimer"}, .hasSeenHelp = false});
+    g.startBlend(2);
+    ASSERT_EQ(g.game.hud->whichContextTraining(), "grilltimer");
+
+    EXPECT_TRUE(g.pressPoint(*g.findShown("regulartimer")));
 }
 
 TEST(DragHint, PressesDrawsMovesAndReleasesThenStartsOver) {
