@@ -70,6 +70,7 @@ TEST(BadgeBoard, TellsEarnedOpenAndHiddenBadgesApart) {
         const bool isHidden = badges.shouldLockBadge(badge);
         EXPECT_FALSE(panel.child("earned").visible);
         EXPECT_EQ(panel.text("title_txt").color(), isHidden ? 0x999999U : 0U);
+        EXPECT_GE(panel.text("description_txt").fittedSize(), 9) << "too small to read";
         EXPECT_EQ(panel.text("reward_txt").text().empty(), isHidden);
         EXPECT_THAT(panel.text("description_txt").text(),
                     testing::EndsWith(isHidden ? "this topping yet!" : " " + badges.getBadgeTallyString(badge)));
