@@ -50,7 +50,7 @@ double Kitchen::pour(double fraction) {
     return build().meter().fraction();
 }
 
-const Cup& Kitchen::buildCup(const std::string& size, const std::string& mixable, const std::string& syrup) {
+const Cup& Kitchen::fillCup(const std::string& size, const std::string& mixable, const std::string& syrup) {
     takeCup(size);
     const Cup& cup = *build().currentCup();
     if (!build().machineIsRunning()) pour();
@@ -60,6 +60,11 @@ const Cup& Kitchen::buildCup(const std::string& size, const std::string& mixable
     waitForMode(BuildScreen::Mode::syrup);
     choose(syrup);
     pour();
+    return cup;
+}
+
+const Cup& Kitchen::buildCup(const std::string& size, const std::string& mixable, const std::string& syrup) {
+    const Cup& cup = fillCup(size, mixable, syrup);
     waitForStation(StationName::mix);
     settle();
     return cup;

@@ -37,6 +37,10 @@ public:
     /// Presses the pour button when the dot is near `fraction`, and tells where it stood.
     double pour(double fraction = 0.5);
 
+    /// Takes a cup and makes its three pours. The syrup is still falling.
+    const game::Cup& fillCup(const std::string& size = "medium", const std::string& mixable = "strawberries",
+                             const std::string& syrup = "berrysyrup");
+
     /// Fills a cup and follows it to the mix station.
     const game::Cup& buildCup(const std::string& size = "medium", const std::string& mixable = "strawberries",
                               const std::string& syrup = "berrysyrup");

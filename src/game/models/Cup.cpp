@@ -75,7 +75,7 @@ void Cup::updateCup() {
 
     if (isDragging())
         drag->hover();
-    else if (followsDragger)
+    else if (isToppingDragging)
         Motion::approach(*clip, {gameObj.toppingScreen->cupDraggerX(), destination.y});
     else if (stepMove())
         arrive(std::exchange(currentMove, Move::none));
@@ -168,10 +168,6 @@ void Cup::askForGiveOrder() {
         gameObj.hud->startTransition(StationName::giveOrder, Direction::toRight);
 }
 
-void Cup::playSound(std::string_view name) {
-    gameObj.soundManager->playCachedSound(name);
-}
-
 // The build station
 
 void Cup::moveFromBuild(Trash trash) {
@@ -184,6 +180,9 @@ void Cup::moveFromBuild(Trash trash) {
 // The mix station
 
 void Cup::moveToMix() {
+    // Called in before it has left the build station, it asks for no slide, and only a slide would bring the tabs back.
+    if (currentMove == Move::fromBuild) gameObj.hud->showStationButtons();
+
     gameObj.buildScreen->removeFromLeavingCups(*this);
     gameObj.mixScreen->removeFromMovingCups(*this);
     gameObj.mixScreen->holder.addChild(clip);
@@ -191,7 +190,7 @@ void Cup::moveToMix() {
     clip->moveTo({gameObj.OFFSCREEN_LEFT - edgeMargin, MixLayout::cupWaitTarget.y});
     startMove(Move::toMixWaiting, MixLayout::cupWaitTarget);
     drag = std::make_unique<CupDrag>(gameObj, *this);
-    playSound("trayslide.wav");
+    gameObj.soundManager->playCachedSound("trayslide.wav");
 }
 
 void Cup::moveToBlender(int index) {
@@ -218,7 +217,7 @@ void Cup::moveFromMix() {
     clip->y = MixLayout::cupDoneTarget.y;
     clip->ignorePresses();
     startMove(Move::fromMix, {gameObj.OFFSCREEN_RIGHT + edgeMargin, clip->y}, Gait::slideRight);
-    playSound("trayslide.wav");
+    gameObj.soundManager->playCachedSound("trayslide.wav");
 }
 
 void Cup::moveToMixTrash() {
@@ -226,7 +225,7 @@ void Cup::moveToMixTrash() {
     gameObj.mixScreen->trashholder.addChild(clip);
     startMove(Move::toMixTrash, MixLayout::cupTrashTarget, Gait::fall);
     gameObj.mixScreen->vacateWaitingSpot(*this);
-    playSound("droptopping.wav");
+    gameObj.soundManager->playCachedSound("droptopping.wav");
 }
 
 void Cup::startBlending() {
@@ -261,7 +260,7 @@ void Cup::moveToTopping() {
     clip->setScale(toppingScale);
     clip->moveTo({gameObj.OFFSCREEN_LEFT - edgeMargin, toppingPlace.y});
     startMove(Move::toTopping, toppingPlace);
-    playSound("trayslide.wav");
+    gameObj.soundManager->playCachedSound("trayslide.wav");
     prepareForTopping();
 }
 
@@ -270,12 +269,12 @@ void Cup::prepareForTopping() {
 }
 
 void Cup::startToppingDrag(double y) {
-    followsDragger = true;
+    isToppingDragging = true;
     destination.y = y;
 }
 
 void Cup::stopToppingDrag() {
-    if (std::exchange(followsDragger, false)) startMove(Move::toTopping, toppingPlace);
+    if (std::exchange(isToppingDragging, false)) startMove(Move::toTopping, toppingPlace);
 }
 
 bool Cup::cupCanFinish() const {
@@ -294,10 +293,10 @@ void Cup::attachTicket(Ticket& ticket) {
 }
 
 void Cup::moveFromTopping(Trash trash) {
-    followsDragger = false;
+    isToppingDragging = false;
     startMove(trash == Trash::yes ? Move::toToppingTrash : Move::fromTopping,
               {gameObj.OFFSCREEN_RIGHT + edgeMargin, clip->y}, Gait::slideRight);
-    playSound("trayslide.wav");
+    gameObj.soundManager->playCachedSound("trayslide.wav");
 }
 
 // The hand-over

@@ -66,7 +66,6 @@ public:
 
     // The build station.
     [[nodiscard]] CupFilling& filling() { return *pours; }
-    [[nodiscard]] const CupFilling& filling() const { return *pours; }
     void moveFromBuild(Trash trash = Trash::no);
 
     // The mix station.
@@ -86,14 +85,12 @@ public:
 
     // The topping station.
     void moveToTopping();
-    void prepareForTopping();
     /// For the length of a pour: the cup follows the station's drag handle, at the height `y`.
     void startToppingDrag(double y);
     /// It eases back to its place.
     void stopToppingDrag();
     /// The height to which it eases from now on.
     void restAt(double y) { destination.y = y; }
-    [[nodiscard]] bool isToppingDragging() const { return followsDragger; }
     [[nodiscard]] bool cupCanFinish() const;
     /// Brings in the ticket tent.
     void finishSundae();
@@ -109,7 +106,6 @@ public:
     /// What the cup holds of an order's ingredients; a topping is listed once for each layer or piece.
     [[nodiscard]] std::vector<std::string> getToppingsAndIngredientNames(
         const std::vector<std::vector<std::string>>& orderArray) const;
-    [[nodiscard]] std::vector<std::string> getPlaceablesTypes() const;
 
     /// Its size, its measures, and all that was poured and blended.
     [[nodiscard]] const CupContents& contents() const { return held; }
@@ -130,7 +126,8 @@ private:
     void arrive(Move move);
     void askForGiveOrder();
     void startBlending();
-    void playSound(std::string_view name);
+    void prepareForTopping();
+    [[nodiscard]] std::vector<std::string> getPlaceablesTypes() const;
 
     GameModule& gameObj;
     CupContents held;
@@ -151,7 +148,7 @@ private:
     engine::Point destination;
     std::optional<int> blender;
     bool isBlending = false;
-    bool followsDragger = false;
+    bool isToppingDragging = false;
     bool isOnGiveOrder = false;
     bool destroyed = false;
 };

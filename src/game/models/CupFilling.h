@@ -17,8 +17,6 @@ public:
     static constexpr int totalMixableFrames = 5;
     static constexpr int totalSyrupFrames = 8;
 
-    enum class Pour { none, iceCream, mixable, syrup };
-
     /// Fills `contents`, and draws in `inside`, whose origin is the cup's bottom.
     CupFilling(GameModule& gameObj, CupContents& contents, engine::Container& inside);
 
@@ -37,13 +35,13 @@ public:
     /// One frame on a blender: the fill follows the rising surface, and the layer of mix-in sinks into it.
     void stir();
 
-    [[nodiscard]] Pour runningPour() const { return pour; }
-
     /// Both need their ingredient to have been chosen.
     [[nodiscard]] const SheetPtr& mixableBlendSheet() const { return mixableBlend->sheet(); }
     [[nodiscard]] const SheetPtr& syrupBlendSheet() const { return syrupBlend->sheet(); }
 
 private:
+    enum class Pour { none, iceCream, mixable, syrup };
+
     void loadInTurn(std::vector<SheetPtr> sheets, std::function<void()> whenLoaded);
     [[nodiscard]] engine::BitmapPtr addUnderFill(const SheetLease& lease);
     void startFalling(const SheetLease& lease);

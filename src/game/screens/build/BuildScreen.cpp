@@ -86,14 +86,14 @@ void BuildScreen::setMode(Mode newMode) {
     currentMode = newMode;
     isPouring = false;
     for (PourMachine* machine : {&iceCreamMachine, &mixables.machine, &syrups.machine}) machine->rearm();
-    if (isActive()) playSound("trayslide.wav");
+    if (isActive()) gameObj.soundManager->playCachedSound("trayslide.wav");
+    if (newMode == Mode::cups || newMode == Mode::movecup) {
+        mixables.forgetChoice();
+        syrups.forgetChoice();
+    }
 
     switch (newMode) {
-        case Mode::cups:
-            chooseCups.reset();
-            mixables.forgetChoice();
-            syrups.forgetChoice();
-            break;
+        case Mode::cups: chooseCups.reset(); break;
         case Mode::icecream: break;
         case Mode::mixable: gameObj.finishTrainingStep({awaitIceCream}); break;
         case Mode::syrup: gameObj.finishTrainingStep({awaitMixable}); break;
@@ -107,12 +107,14 @@ void BuildScreen::animateChooseCups() {
     if (cup) return chooseCups.makeWayFor(cup->contents().size);
 
     const bool isTimeForCup = !gameObj.training || gameObj.isTraining({awaitMeter, pourIceCream, awaitIceCream});
-    if (currentMode != Mode::cups || !isActive() || !isTimeForCup) return chooseCups.withdraw();
-    if (!chooseCups.offer() || isSliding()) return;
+    const bool mayTakeCup = isActive() && isTimeForCup;
+    const bool isRowShown = mayTakeCup && currentMode == Mode::cups;
+    const bool hasSettled = isRowShown ? chooseCups.offer() : chooseCups.withdraw();
+    if (!hasSettled || !mayTakeCup || isSliding()) return;
 
     if (!chooseCups.hasChoice())
         addCup(FoodData::SIZE_MEDIUM);
-    else if (!gameObj.userData->hasTrained("cups") && gameObj.hud->whichContextTraining() != "cups")
+    else if (isRowShown && !gameObj.userData->hasTrained("cups") && gameObj.hud->whichContextTraining() != "cups")
         gameObj.hud->showContextTraining("cups");
 }
 
@@ -129,7 +131,7 @@ void BuildScreen::clickChooseCup(const std::string& size) {
 void BuildScreen::addCup(const std::string& size) {
     const engine::Point start{chooseCups.take(size), cupCenter.y - newCupLift};
     cup = std::make_shared<Cup>(gameObj, clip->clip("cupholder"), size, start);
-    playSound("set_empty_cup.wav");
+    gameObj.soundManager->playCachedSound("set_empty_cup.wav");
 }
 
 void BuildScreen::cupIsReadyToFill() {
@@ -159,7 +161,7 @@ void BuildScreen::clickChooseSyrup(const std::string& id) {
 bool BuildScreen::choose(Dispenser& dispenser, const std::string& id, std::string_view tutorialId) {
     if (dispenser.stage() != Dispenser::Stage::choosing || (gameObj.training && id != tutorialId)) return false;
 
-    playSound("press_button.wav");
+    gameObj.soundManager->playCachedSound("press_button.wav");
     dispenser.choose(id);
     return true;
 }
@@ -175,7 +177,7 @@ void BuildScreen::chooseReady(Dispenser& dispenser) {
 void BuildScreen::rechoose(Dispenser& dispenser) {
     if (dispenser.stage() == Dispenser::Stage::choosing || gameObj.training) return;
 
-    playSound("press_machine_button.wav");
+    gameObj.soundManager->playCachedSound("press_machine_button.wav");
     dispenser.forgetChoice();
     widget.stop();
 }
@@ -209,12 +211,12 @@ void BuildScreen::clickPour() {
         cup->filling().startPouringMixable(meter().fraction());
         mixables.startPouring();
         getMeterEffect(Machine::mixable);
-        playSound("pour_build_topping.wav");
+        gameObj.soundManager->playCachedSound("pour_build_topping.wav");
     } else {
         cup->filling().startPouringSyrup(meter().fraction());
         syrups.startPouring();
         getMeterEffect(Machine::syrup);
-        playSound("squirt_build_syrup.wav");
+        gameObj.soundManager->playCachedSound("squirt_build_syrup.wav");
     }
     gameObj.finishTrainingStep({pourIceCream, pourMixable, pourSyrup});
 }
@@ -224,12 +226,12 @@ void BuildScreen::getMeterEffect(Machine machine) {
     UserData& user = *gameObj.userData;
     const bool isPaidOut = user.todayMeterAwards(machine) >= std::ssize(gameObj.customerManager->customerLineup());
     const std::optional<MeterGrade> grade = meter().bonus();
-    if (isPaidOut || !grade) return playSound("press_button.wav");
+    if (isPaidOut || !grade) return gameObj.soundManager->playCachedSound("press_button.wav");
 
     user.addMeterAward(machine, *grade);
     gameObj.challengeManager->recordMeterAward(machine, *grade);
     bonusEffects.celebrate(*grade);
-    playSound("press_pour_button.wav");
+    gameObj.soundManager->playCachedSound("press_pour_button.wav");
 }
 
 void BuildScreen::stopMachine() {
@@ -247,9 +249,9 @@ void BuildScreen::stopMachine() {
 // Leaving
 
 void BuildScreen::clickTrash() {
-    if (!cup || currentMode == Mode::movecup || gameObj.training) return;
+    if (!cup || cup->move() == Cup::Move::fromBuild || gameObj.training) return;
 
-    playSound("droptopping.wav");
+    gameObj.soundManager->playCachedSound("droptopping.wav");
     cup->moveFromBuild(Cup::Trash::yes);
     leavingCups.add(*cup);
     cup.reset();
@@ -268,10 +270,6 @@ void BuildScreen::cupReadyToMix() {
 void BuildScreen::removeFromLeavingCups(const Cup& leaver) {
     if (cup.get() == &leaver) cup.reset();
     leavingCups.remove(leaver);
-}
-
-void BuildScreen::playSound(std::string_view name) {
-    gameObj.soundManager->playCachedSound(name);
 }
 
 void BuildScreen::destroy() {

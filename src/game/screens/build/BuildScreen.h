@@ -62,7 +62,6 @@ private:
     void clickPour();
     void getMeterEffect(Machine machine);
     void clickTrash();
-    void playSound(std::string_view name);
 
     Mode currentMode = Mode::cups;
     CupPtr cup;

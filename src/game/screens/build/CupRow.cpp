@@ -81,8 +81,8 @@ void CupRow::makeWayFor(std::string_view size) {
         approach({left - gap, left, left});
 }
 
-void CupRow::withdraw() {
-    approach(hiddenPlaces());
+bool CupRow::withdraw() {
+    return approach(hiddenPlaces());
 }
 
 bool CupRow::approach(const Places& places) {

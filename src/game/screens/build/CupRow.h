@@ -21,7 +21,8 @@ public:
     bool offer();
     /// Clears the way for the chosen cup: each of the others leaves by its own side.
     void makeWayFor(std::string_view size);
-    void withdraw();
+    /// Takes the row out to the left. True once it has all but arrived.
+    bool withdraw();
 
     /// Takes that cup out of the row, and tells where it stood.
     [[nodiscard]] double take(std::string_view size);

@@ -27,7 +27,7 @@ public:
 private:
     engine::Clip& clip;
     double raisedY;
-    int timer;
+    int timer;  ///< frames into its move
     int shakeDirection = 1;
 };
 

@@ -92,6 +92,10 @@ void GameHUD::finishTransition() {
     tabs.showFor(shownStation);
 }
 
+void GameHUD::showStationButtons() {
+    if (!isSliding) tabs.showFor(shownStation);
+}
+
 void GameHUD::finishArrivalStep(StationName station) {
     switch (station) {
         case StationName::order:

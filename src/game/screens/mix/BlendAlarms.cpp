@@ -16,6 +16,8 @@ namespace {
 constexpr engine::Point firstTray{-36, 47};
 constexpr engine::Point firstHome{-13, 54};
 constexpr double traySpacing = 40;
+constexpr double returnDivisor = 2;
+constexpr double returnReach = 2;  ///< before the step, which ends within 1 unit
 
 constexpr double alarmWidth = 78;
 constexpr engine::Point bellOffset{17, -12};
@@ -31,6 +33,11 @@ constexpr int ringingFrames = 9;
 std::string blendOf(BlendAlarms::Kind kind) {
     constexpr std::array blends{FoodData::MIX_CHUNKY, FoodData::MIX_REGULAR, FoodData::MIX_SMOOTH};
     return blends.at(static_cast<int>(kind) - 1);
+}
+
+/// The shop's name for it.
+std::string tagOf(BlendAlarms::Kind kind) {
+    return blendOf(kind) + "timer";
 }
 
 /// The blender over whose middle an alarm with its top-left corner at `corner` lies.
@@ -67,7 +74,7 @@ BlendAlarms::BlendAlarms(GameModule& gameObj, engine::Container& holder)
         alarm.figure = makeFigure(holder);
         alarm.figure.body->image = pictureOf(alarm.kind);
         engine::Container& clip = *alarm.figure.clip;
-        clip.name = blendOf(alarm.kind) + "timer";
+        clip.name = tagOf(alarm.kind);
         clip.isButton = true;
         clip.childrenTakePresses = false;
         clip.moveTo(homeOf(alarm));
@@ -94,12 +101,15 @@ engine::Point BlendAlarms::homeOf(const Loose& alarm) const {
 }
 
 void BlendAlarms::showOwned() {
-    for (Loose& alarm : loose)
-        alarm.tray->visible = alarm.figure.clip->visible = gameObj.userData->hasBonus(blendOf(alarm.kind) + "timer");
+    for (Loose& alarm : loose) alarm.tray->visible = alarm.figure.clip->visible = isOwned(alarm.kind);
+}
+
+bool BlendAlarms::isOwned(Kind kind) const {
+    return gameObj.userData->hasBonus(tagOf(kind));
 }
 
 bool BlendAlarms::isAnyOwned() const {
-    return std::ranges::any_of(loose, [](const Loose& alarm) { return alarm.tray->visible; });
+    return std::ranges::any_of(loose, [this](const Loose& alarm) { return isOwned(alarm.kind); });
 }
 
 void BlendAlarms::grabTimer(Loose& alarm, engine::PointerId pointer) {
@@ -124,9 +134,7 @@ void BlendAlarms::releaseTimer(Loose& alarm) {
 void BlendAlarms::returnToTrays() {
     for (Loose& alarm : loose) {
         alarm.tray->x = gameObj.OFFSCREEN_LEFT + firstTray.x;
-
-        // A half step from within 2 units ends within 1.
-        if (!alarm.drag) Motion::easeTo(*alarm.figure.clip, homeOf(alarm), 2, 2);
+        if (!alarm.drag) Motion::easeTo(*alarm.figure.clip, homeOf(alarm), returnDivisor, returnReach);
     }
 }
 

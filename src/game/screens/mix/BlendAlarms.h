@@ -68,6 +68,7 @@ private:
         engine::Connection release;
     };
 
+    [[nodiscard]] bool isOwned(Kind kind) const;
     [[nodiscard]] Figure makeFigure(engine::Container& holder) const;
     [[nodiscard]] engine::ImagePtr pictureOf(Kind kind) const;
     [[nodiscard]] engine::Point homeOf(const Loose& alarm) const;

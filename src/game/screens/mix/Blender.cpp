@@ -32,11 +32,13 @@ Blender::Blender(GameModule& gameObj, engine::Container& stationClip, int index)
     cupBack = blendholder.add<engine::Bitmap>();
     cupBack->setScale(Cup::mixScale);
     beater = blendholder.add<engine::Bitmap>(beaterSheet->getBitmapData(beaterFrame));
+    beater->name = "beater" + std::to_string(index);
     beater->moveTo({place.x - beaterHalfWidth, beaterDownY});
 
     engine::Container& meterholder = stationClip.clip("meterholder");
     const auto cover = meterholder.add<engine::Bitmap>(meterSheet->getBitmapData(meterCoverFrame));
     meter = meterholder.add<engine::Bitmap>(meterSheet->getBitmapData(0));
+    meter->name = "meter" + std::to_string(index);
     meter->scaleX = 0;
     for (const engine::BitmapPtr& picture : {cover, meter}) picture->moveTo({place.x - meterHalfWidth, meterY});
 }

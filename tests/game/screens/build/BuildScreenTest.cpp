@@ -1,3 +1,4 @@
+#include "game/core/TrainingStep.h"
 #include "game/managers/CustomerManager.h"
 #include "support/Kitchen.h"
 
@@ -192,6 +193,28 @@ TEST(BuildScreen, APourGoesOnOutOfSightAndAWaitingMeterStartsOver) {
     EXPECT_EQ(k.platform.audio.loopsRunning("icecream_pour2.wav"), 0);
 }
 
+TEST(BuildScreen, TheNextCupComesWhenTheViewDoesNotFollowTheLastOne) {
+    Kitchen k;
+    const Cup& sent = k.fillCup();
+    k.waitForMode(Mode::movecup);
+
+    // As if the station were still sliding in, in which case the HUD drops the cup's request.
+    k.build().removeFromLeavingCups(sent);
+    reachMixables(k);
+    k.choose("pbcups");
+    EXPECT_EQ(k.build().currentCup()->contents().mixable, "pbcups");
+    EXPECT_EQ(k.mix().waitingCups().size(), 1U);
+}
+
+TEST(BuildScreen, AFinishedCupCannotBeTrashedOnItsWayOut) {
+    Kitchen k;
+    const Cup& cup = k.fillCup();
+    k.waitForMode(Mode::movecup);
+    k.press("widget.trash_btn");
+    k.waitForStation(StationName::mix);
+    EXPECT_FALSE(cup.isDestroyed());
+}
+
 TEST(BuildScreen, EveryButtonIsInReachAndClearOfTheTicketOnEveryScreen) {
     for (const int width : {427, 568, 693}) {
         Kitchen k({.rank = 60}, {.width = width});
@@ -208,29 +231,29 @@ TEST(BuildScreen, EveryButtonIsInReachAndClearOfTheTicketOnEveryScreen) {
 
 TEST(BuildScreen, TheTutorialTakesOnlyWhatItAsksForAndOnlyWhenItAsks) {
     Kitchen k({.rank = 1});
-    k.game.trainingStep = 11;
+    k.game.trainingStep = TrainingStep::awaitMeter;
     k.takeCup();
     k.step(2);
     k.press("widget.pour_btn");
     EXPECT_FALSE(k.build().machineIsRunning()) << "the meter is still sliding in";
 
     k.pour();
-    EXPECT_EQ(k.game.trainingStep, 13);
+    EXPECT_EQ(k.game.trainingStep, TrainingStep::awaitIceCream);
     k.press("widget.trash_btn");
     k.waitForMode(Mode::mixable);
     k.choose("pbcups");
-    EXPECT_EQ(k.game.trainingStep, 14);
+    EXPECT_EQ(k.game.trainingStep, TrainingStep::pickMixable);
     k.choose("strawberries");
     k.step(40);
     k.press("mixable_machine.rechoose_btn");
     k.pour();
     k.waitForMode(Mode::syrup);
     k.choose("chocosyrup");
-    EXPECT_EQ(k.game.trainingStep, 17);
+    EXPECT_EQ(k.game.trainingStep, TrainingStep::pickSyrup);
     k.choose("berrysyrup");
     k.pour();
     k.waitForStation(StationName::mix);
-    EXPECT_EQ(k.game.trainingStep, 20);
+    EXPECT_EQ(k.game.trainingStep, TrainingStep::putOnBlender);
 
     k.settle();
     const Cup& cup = *k.mix().newestWaitingCup();
@@ -241,9 +264,9 @@ TEST(BuildScreen, TheTutorialTakesOnlyWhatItAsksForAndOnlyWhenItAsks) {
     EXPECT_EQ(k.mix().cupOnBlender(1), &cup);
     k.carry(cup, {400, 280});
     k.waitUntil(
-        "a regular blend", [&] { return k.game.trainingStep == 22; }, 450);
+        "a regular blend", [&] { return k.game.trainingStep == TrainingStep::sendToTopping; }, 450);
     EXPECT_EQ(cup.contents().totalTimeBlended, 1800);
     k.carry(cup, {400, 280});
     k.waitForStation(StationName::topping);
-    EXPECT_EQ(k.game.trainingStep, 23);
+    EXPECT_EQ(k.game.trainingStep, TrainingStep::pickCream);
 }

@@ -1,4 +1,6 @@
+#include "game/core/TrainingStep.h"
 #include "game/data/CustomerData.h"
+#include "game/managers/BitmapManager.h"
 #include "game/managers/TicketManager.h"
 #include "game/screens/topping/ToppingScreen.h"
 #include "support/Kitchen.h"
@@ -18,6 +20,16 @@ bool standsAt(const Cup& cup, engine::Point place) {
 
 engine::Point boosterOf(int blender) {
     return {blenderPlace(blender).x, 233};
+}
+
+/// One letter for each beater: ^ up, v down, ? on its way.
+std::string beaters(Kitchen& k) {
+    std::string marks;
+    for (int blender = 0; blender < MixLayout::numBlenders; ++blender) {
+        const double y = k.mix().blendholder.child("beater" + std::to_string(blender)).y;
+        marks += y == -9 ? '^' : y == 87 ? 'v' : '?';
+    }
+    return marks;
 }
 
 /// Drags an alarm out of its tray until its top-left corner is at `corner`.
@@ -100,28 +112,100 @@ TEST(MixScreen, CupsQueueForTheSpotAndGoBackFromWhereTheyCannotStay) {
     EXPECT_EQ(k.mix().getTotalBlending(), 2);
 }
 
-TEST(MixScreen, ACupThatReturnsToATakenSpotSendsTheOtherBackToTheQueue) {
+TEST(MixScreen, ACupThatIsDisplacedFromTheSpotComesBackWhetherOrNotItHadLeft) {
+    for (const bool hasTimeToLeave : {true, false}) {
+        SCOPED_TRACE(hasTimeToLeave);
+        Kitchen k;
+        const CupPtr returning = std::const_pointer_cast<Cup>(k.startBlend(0).shared_from_this());
+        const Cup& displaced = k.buildCup();
+
+        // No drop leads from a blender back to the spot.
+        returning->stopBlending();
+        k.mix().removeCupFromBlender(*returning);
+        returning->returnToMixWaiting();
+        if (hasTimeToLeave) {
+            k.settle();
+            EXPECT_TRUE(standsAt(*returning, MixLayout::cupWaitTarget));
+        }
+        EXPECT_EQ(displaced.clip->isShown(), !hasTimeToLeave);
+
+        k.down(Kitchen::grip(returning->clip->position()));
+        k.move(Kitchen::grip(blenderPlace(1)));
+        k.up();
+        k.settle();
+        EXPECT_TRUE(displaced.clip->isShown() && standsAt(displaced, MixLayout::cupWaitTarget));
+
+        k.carry(displaced, blenderPlace(2));
+        k.step();
+        EXPECT_EQ(k.mix().cupOnBlender(2), &displaced);
+    }
+}
+
+TEST(MixScreen, ACupCalledInBeforeItHasLeftTheBuildStationBringsBackTheTabs) {
     Kitchen k;
-    k.buildCup();
-    const Cup& second = k.buildCup();
-    const Cup& first = *k.mix().newestWaitingCup();
-    const CupPtr returning = k.mix().waitingCups().front();
-    k.carry(first, blenderPlace(0));
-    k.settle();
-    const Cup& third = k.buildCup();
-    k.carry(second, blenderPlace(1));
-    k.settle();
+    k.startBlend(0);
+    const Cup& cup = k.fillCup();
+    k.goTo(StationName::mix);
+    k.waitForMode(BuildScreen::Mode::movecup);
+    ASSERT_FALSE(k.findShown("station_left_btn"));
 
-    returning->stopBlending();
-    k.mix().removeCupFromBlender(second);
-    returning->returnToMixWaiting();
+    // Any cup that is set down calls the next one.
+    k.press(Kitchen::grip(blenderPlace(0)));
+    EXPECT_EQ(k.mix().newestWaitingCup(), &cup);
     k.settle();
-    EXPECT_TRUE(standsAt(second, MixLayout::cupWaitTarget));
-    EXPECT_FALSE(third.clip->isShown());
+    EXPECT_TRUE(k.findShown("station_left_btn"));
+}
 
-    k.carry(second, blenderPlace(1));
+TEST(MixScreen, ABeaterIsUpOnlyWhileACupHoversOverItsFreeBlender) {
+    Kitchen k({}, {.touch = true});
+    k.startBlend(0);
+    k.startBlend(1);
+    k.down(Kitchen::grip(blenderPlace(0)), 0);
+    k.move(Kitchen::grip(blenderPlace(1)), 0);
     k.settle();
-    EXPECT_TRUE(third.clip->isShown() && standsAt(third, MixLayout::cupWaitTarget));
+    EXPECT_EQ(beaters(k), "vvvv") << "that blender is taken";
+
+    k.move(Kitchen::grip(blenderPlace(2)), 0);
+    k.down(Kitchen::grip(blenderPlace(1)), 1);
+    k.move(Kitchen::grip(blenderPlace(3)), 1);
+    k.settle();
+    EXPECT_EQ(beaters(k), "vv^^") << "each cup keeps its own hover";
+
+    // One is flicked away with no frame before its release.
+    k.move(Kitchen::grip(trash), 0);
+    k.up(0);
+    k.up(1);
+    k.step(40);
+    EXPECT_EQ(beaters(k), "vvvv");
+}
+
+TEST(MixScreen, TheBeaterComesDownWhenTheTutorialTakesTheCupToAnotherBlender) {
+    Kitchen k({.rank = 1});
+    k.game.trainingStep = TrainingStep::awaitMeter;
+    k.startBlend(3);
+    k.settle();
+    EXPECT_TRUE(k.mix().cupOnBlender(1));
+    EXPECT_EQ(beaters(k), "vvvv");
+}
+
+TEST(MixScreen, TheMeterClimbsToEachQuartersColourButTakesAMovedCupsAtOnce) {
+    Kitchen k;
+    const Cup& cup = k.startBlend(0);
+    const auto meter = [&](const char* name) { return dynamic_cast<const engine::Bitmap*>(k.findShown(name)); };
+    const auto colour = [&](int frame) { return k.game.bitmapManager->getSheetBitmapData("mix_meter", frame); };
+
+    k.step(899);
+    EXPECT_EQ(meter("meter0")->image, colour(0));
+    k.step(2);
+    EXPECT_EQ(meter("meter0")->image, colour(1));
+    k.settle();
+    EXPECT_EQ(meter("meter0")->image, colour(3));
+
+    k.carry(cup, blenderPlace(2));
+    k.step();
+    EXPECT_EQ(meter("meter2")->image, colour(3));
+    EXPECT_NEAR(meter("meter2")->scaleX, 0.255, 0.005);
+    EXPECT_EQ(meter("meter0")->scaleX, 0);
 }
 
 TEST(MixScreen, TheViewFollowsOnlyTheLastCupToTheToppingStation) {
