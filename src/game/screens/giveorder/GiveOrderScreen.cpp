@@ -1,5 +1,6 @@
 #include "game/screens/giveorder/GiveOrderScreen.h"
 
+#include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
 #include "game/data/CustomerData.h"
 #include "game/data/UserData.h"
@@ -60,6 +61,11 @@ Grading::Filling fillingOf(const CupContents& cup) {
             .mixableMeter = cup.mixableFillPercent.value_or(-1),
             .syrup = cup.syrup,
             .syrupMeter = cup.syrupFillPercent.value_or(-1)};
+}
+
+void logScores(const PartScores& parts) {
+    for (const ScoreBubble& part : scoreBubbles)
+        Tracer::log("Score for " + std::string(nameOf(part.station)) + ": " + std::to_string(parts.*part.score));
 }
 
 }  // namespace
@@ -123,6 +129,7 @@ void GiveOrderScreen::startPresentation() {
     tipJar.reset();
 
     outcome = Verdict::of(gradeParts(), standing);
+    logScores(outcome.parts);
     userData.addToDailyScore(outcome.parts, outcome.points, outcome.tip);
     userData.recordCustomerVisit(customer);
     fillBubbles();

@@ -10,19 +10,21 @@
 namespace game::Grading {
 namespace {
 
-using engine::floorToInt;
 using engine::roundToInt;
 using Ids = std::vector<std::string>;
 
+// Shares of a point are counted in whole numbers: added up as doubles, they would now and then round a point away.
 constexpr int framesPerSecond = 30;
 constexpr int idealWaitBeforeOrder = 750;
 constexpr int idealWaitAfterOrder = 2850;  ///< for all but the blending itself
-constexpr double costPerLateSecond = 0.3;
+constexpr int lateFramesPerPoint = 100;
 
-constexpr int wrongSizeCost = 34;
-constexpr int wrongIngredientCost = 33;
+// In tenths of a point.
+constexpr int wrongSizeCost = 340;
+constexpr int wrongIngredientCost = 330;
+constexpr int costPerMeterPercent = 3;
+
 constexpr int freeMeterError = 7;  ///< percent
-constexpr double costPerMeterPercent = 0.3;
 
 constexpr int blendDivision = Cup::TOTAL_TIME_BLENDING / Cup::TIME_DIVISIONS;
 constexpr int freeBlendError = 150;
@@ -49,12 +51,8 @@ int idealBlendTime(const CustomerOrder& order) {
     return (order.blend == FoodData::MIX_REGULAR ? 2 : 3) * blendDivision;
 }
 
-double latenessCost(int waited, int allowed) {
-    return 1.0 * std::max(0, waited - allowed) / framesPerSecond * costPerLateSecond;
-}
-
-double meterCost(double share, int idealPercent) {
-    return costPerMeterPercent * excess(roundToInt(share * 100), idealPercent, freeMeterError);
+int meterCost(double share, int idealPercent) {
+    return costPerMeterPercent * std::max(0, std::abs(roundToInt(share * 100) - idealPercent) - freeMeterError);
 }
 
 /// For toppings that are missing or were not asked for.
@@ -155,17 +153,16 @@ double fillSlot(std::size_t slot, const std::string& type, std::vector<PlacedTop
 
 int gradeWaiting(const CustomerOrder& order, Waits waits, int bonusSeconds) {
     const int bonus = bonusSeconds * framesPerSecond;
-    const int preparation = idealBlendTime(order) + idealWaitAfterOrder;
-    return std::max(0, floorToInt(100 - latenessCost(waits.afterOrder, preparation + bonus) -
-                                  latenessCost(waits.beforeOrder, idealWaitBeforeOrder + bonus)));
+    const int lateFrames = std::max(0, waits.beforeOrder - idealWaitBeforeOrder - bonus) +
+                           std::max(0, waits.afterOrder - idealBlendTime(order) - idealWaitAfterOrder - bonus);
+    return std::max(0, 100 - engine::ceilToInt(1.0 * lateFrames / lateFramesPerPoint));
 }
 
 int gradeBuilding(const CustomerOrder& order, const Filling& filling) {
-    double score = 100;
-    score -= filling.size == order.size ? meterCost(filling.fillShare, 100) : wrongSizeCost;
-    score -= filling.mixable == order.mixable ? meterCost(filling.mixableMeter, 50) : wrongIngredientCost;
-    score -= filling.syrup == order.syrup ? meterCost(filling.syrupMeter, 50) : wrongIngredientCost;
-    return std::max(0, roundToInt(score));
+    const int tenths = (filling.size == order.size ? meterCost(filling.fillShare, 100) : wrongSizeCost) +
+                       (filling.mixable == order.mixable ? meterCost(filling.mixableMeter, 50) : wrongIngredientCost) +
+                       (filling.syrup == order.syrup ? meterCost(filling.syrupMeter, 50) : wrongIngredientCost);
+    return std::max(0, roundToInt(100 - tenths / 10.0));
 }
 
 int gradeMixing(const CustomerOrder& order, double timeBlended) {

@@ -35,7 +35,7 @@ TEST(Grading, WaitingCostsThreePointsForTenSecondsBeyondEitherAllowance) {
         int bonusSeconds, score;
     } cases[] = {{"chunky", {750, 3750}, 0, 100}, {"chunky", {750, 3751}, 0, 99},  {"regular", {751, 0}, 0, 99},
                  {"regular", {0, 4950}, 0, 97},   {"smooth", {1050, 5850}, 0, 94}, {"smooth", {1050, 5850}, 10, 100},
-                 {"smooth", {9000, 90000}, 0, 0}};
+                 {"smooth", {9000, 90000}, 0, 0}, {"smooth", {3727, 10673}, 0, 19}};
     for (const auto& [blend, waits, bonusSeconds, score] : cases)
         EXPECT_EQ(gradeWaiting(blended(blend), waits, bonusSeconds), score) << blend << ' ' << waits.afterOrder;
 }
@@ -47,6 +47,7 @@ TEST(Grading, BuildingChargesForAWrongChoiceOrElseForItsMeter) {
     } cases[] = {{{"medium", 1.08, "pbcups", 0.57, "chocosyrup", 0.43}, 100},
                  {{"medium", 1.10, "pbcups", 0.5, "chocosyrup", 0.5}, 99},
                  {{"medium", 1, "pbcups", 0, "chocosyrup", 1}, 74},
+                 {{"medium", 0.75, "pbcups", 0.39, "chocosyrup", 0.4}, 93},  // 92.5 exactly
                  {{"large", 0.5, "pbcups", 0.5, "chocosyrup", 0.5}, 66},
                  {{"medium", 1, "kiwi", 0, "chocosyrup", 0.5}, 67},
                  {{"medium", 1, "pbcups", 0.5, "mintsyrup", 1}, 67},
