@@ -134,6 +134,21 @@ TEST_F(Customers, ReactAtTheHandOverAndHoldTheLastPose) {
     }
 }
 
+TEST(UnreadableCustomers, AreReportedAndCanStillBeServed) {
+    TestShift g;
+    g.platform.decoder.unreadableFolder = "customers";
+    g.startDay();
+    EXPECT_THAT(std::exchange(g.log.problems, {}), testing::Contains(testing::HasSubstr("_large")));
+
+    const CustomerOrder order = g.takeOrder();
+    g.build(order);
+    g.blend(order);
+    g.top(order);
+    g.serve();
+    g.waitForStation(StationName::order);
+    EXPECT_GT(g.game.userData->getTodayTotalScore(), 0);
+}
+
 TEST(TutorialCustomers, ComeOnlyWhenTheTutorialCallsForThem) {
     TestShift g;
     g.startDay(1);

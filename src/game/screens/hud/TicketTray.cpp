@@ -92,11 +92,12 @@ void TicketTray::clickArrow(Step step) {
 }
 
 void TicketTray::clickZoomTickets() {
-    if (gameObj.training || !acceptsPresses() || gameObj.ticketManager->outOfTickets()) return;
+    if (gameObj.training || !acceptsPresses()) return;
 
+    // It must close even without tickets: the last may have been served while it was open.
     if (isOpen)
         closeZoomTickets();
-    else if (panel.y <= panelClosedY)
+    else if (panel.y <= panelClosedY && !gameObj.ticketManager->outOfTickets())
         openZoomTickets();
 }
 

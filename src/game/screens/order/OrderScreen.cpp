@@ -138,7 +138,8 @@ void OrderScreen::turnSign() {
 }
 
 void OrderScreen::waitToEnd() {
-    if (++endingTimer < endingTimerMax) return;
+    // A stray cup may be taking the view away. The HUD would drop the request, and leave the day over but not ended.
+    if (++endingTimer < endingTimerMax || gameObj.hud->duringTransition()) return;
 
     isWaitingToEnd = false;
     readyToEnd = true;

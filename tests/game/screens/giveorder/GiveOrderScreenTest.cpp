@@ -1,11 +1,15 @@
+#include <ranges>
+
 #include "game/data/CustomerData.h"
 #include "game/events/GameControls.h"
 #include "game/managers/ChallengeManager.h"
 #include "game/managers/CustomerManager.h"
 #include "game/managers/TicketManager.h"
+#include "game/screens/build/BuildScreen.h"
 #include "game/screens/giveorder/GiveOrderScreen.h"
 #include "game/screens/hud/GameHUD.h"
 #include "game/screens/mix/MixScreen.h"
+#include "game/screens/order/OrderScreen.h"
 #include "support/TestShift.h"
 
 namespace game {
@@ -34,16 +38,24 @@ public:
         serve();
     }
 
+    void leaveCupWaiting() {
+        toppingScreen().addToWaitingCups(std::make_shared<Cup>(game, offstage, "small", engine::Point{}));
+    }
+
     int waitFor(Step wanted) {
         return waitUntil("a step of the show", [&] { return station().currentStep() == wanted; });
     }
 
     [[nodiscard]] const GiveOrderScreen& station() const { return *game.giveOrderScreen; }
+    [[nodiscard]] bool isTrayOpen() const { return game.hud->ticketTray.isZoomMode(); }
     [[nodiscard]] std::string textOf(std::string_view path) const { return station().clip->text(path).text(); }
 
     UserData& user = *game.userData;
     int customer = 0;
     CustomerOrder order;
+
+private:
+    engine::Container offstage;
 };
 
 TEST(GiveOrderScreen, AnOrderMadeWithCareGoesFromTheCounterToTheTipJar) {
@@ -155,15 +167,56 @@ TEST(GiveOrderScreen, FourCupsBlendOnWhileAnotherIsToppedAndServedAndTheViewGoes
 }
 
 TEST(GiveOrderScreen, ACupThatWaitsToBeToppedIsNext) {
-    engine::Container offstage;
     FirstOrder g;
-    g.toppingScreen().addToWaitingCups(std::make_shared<Cup>(g.game, offstage, "small", engine::Point{}));
+    g.leaveCupWaiting();
     g.serveWell();
     g.waitForStation(StationName::topping);
     g.waitForBins();
 
     EXPECT_EQ(g.toppingScreen().currentCup()->contents().size, "small");
     EXPECT_EQ(g.strip().getOpenBinTopping(), "whippedcream");
+}
+
+TEST(GiveOrderScreen, WithNothingBlendingTheViewGoesToACupLeftAtTheBuildStation) {
+    FirstOrder g;
+    g.goTo(StationName::build);
+    g.waitUntil("a cup", [&] { return g.game.buildScreen->currentCup() != nullptr; });
+    g.goTo(StationName::topping);
+    g.serveWell();
+    g.waitUntil("the customer to leave", [&] { return !g.station().isActive(); });
+    EXPECT_EQ(g.game.hud->currentStation(), StationName::build);
+}
+
+TEST(GiveOrderScreen, AfterTheLastCustomerTheLobbyComesFromTheRightAndTheDayEnds) {
+    FirstOrder g;
+    CustomerManager& lobby = *g.game.customerManager;
+    g.top(g.order);
+    for (const int other : lobby.customerLineup() | std::views::drop(1)) {
+        g.waitUntil("a customer", [&] { return !lobby.orderline().empty(); });
+        lobby.moveFirstToLeaveLine();
+        lobby.deleteCustomer(lobby.getWaitingCustomer(other));
+    }
+    g.leaveCupWaiting();
+    g.serve();
+
+    g.waitUntil("the lobby", [&] { return g.game.orderScreen->isActive(); });
+    EXPECT_GT(g.game.orderScreen->clip->x, g.game.OFFSCREEN_LEFT);
+    g.waitUntil("the recap", [&] { return g.game.endOfDayScreen != nullptr; });
+}
+
+TEST(GiveOrderScreen, ATrayThatStaysOpenWhileTheLastTicketIsServedCanStillBeClosed) {
+    FirstOrder g;
+    g.top(g.order);
+    const auto openTray = g.afterFrame([&] {
+        const Cup* cup = g.toppingScreen().currentCup();
+        if (cup && cup->move() == Cup::Move::fromTopping && !g.isTrayOpen()) g.press("toppanel");
+    });
+    g.serve();
+    g.waitForStation(StationName::order);
+    ASSERT_TRUE(g.isTrayOpen() && g.game.ticketManager->outOfTickets());
+
+    g.press("toppanel");
+    EXPECT_FALSE(g.isTrayOpen());
 }
 
 TEST(TipJar, LooksEmptyOnlyWithoutTipsAndFillsByNinths) {

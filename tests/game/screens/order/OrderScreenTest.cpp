@@ -71,6 +71,20 @@ TEST_P(Lobby, TheDayEnds80FramesAfterComingBackToNothingLeft) {
     EXPECT_TRUE(g.game.gameStage->children().empty());
 }
 
+TEST_P(Lobby, ASlideInTheLastMomentsOnlyPutsOffTheEndOfTheDay) {
+    g.startDay();
+    g.goTo(StationName::build);
+    sendEverybodyHome();
+    g.press("station_left_btn");
+    g.waitUntil("the lobby", [&] { return g.game.orderScreen->isActive(); });
+    g.step(77);
+    hud().startTransition(StationName::mix, Direction::toRight);  // as a spare cup does when it has been filled
+
+    g.waitForStation(StationName::mix);
+    g.goTo(StationName::order);
+    g.waitUntil("the recap", [&] { return g.game.endOfDayScreen != nullptr; });
+}
+
 TEST_P(Lobby, TheRibbonShowsWhileItLastsAndIsExplainedOnce) {
     g.startDay(4, [](Profile& career) { career.lastRibbon = career.currentDay - 1, career.trainingFlags = {}; });
     EXPECT_TRUE(clip().child("ribbon").visible);
