@@ -27,7 +27,7 @@ AwardDisplay::AwardDisplay(GameModule& gameObj, engine::Container& holder)
 void AwardDisplay::show(const Standing& standing) {
     sealLevel = standing.seal;
     stars.show(standing.stars, sealLevel);
-    seal->image = gameObj.bitmapManager->getSheetBitmapData("order_seal_sheet", sealLevel - 1);
+    seal->image = gameObj.bitmapManager->getSheetBitmapData("order_seal_sheet", sealLevel - Seal::bronze);
     largeSeal->visible = false;
 }
 

@@ -55,9 +55,8 @@ TakeOrderScreen::TakeOrderScreen(GameModule& gameObj)
       toppingBitmap(bubble.add<engine::Bitmap>()),
       sealBitmap(clip->add<engine::Bitmap>()),
       stars(gameObj, *clip, starOrigin),
-      workerBitmap(clip->add<engine::Bitmap>()) {
-    const bool isDorvin = gameObj.userData->whichCharacter() == Worker::dorvin;
-    workerSheet = gameObj.bitmapManager->getCachedSheet(isDorvin ? "dorvin_takeorder_sheet" : "lisbet_takeorder_sheet");
+      workerBitmap(clip->add<engine::Bitmap>()),
+      workerSheet(gameObj.bitmapManager->getCachedSheet(gameObj.userData->whichCharacter() + "_takeorder_sheet")) {
     workerBitmap->moveTo(workerPlace);
     sealBitmap->moveTo(sealPlace);
     animateFigures();
@@ -110,7 +109,7 @@ void TakeOrderScreen::showStanding() {
 
     clip->text("name_txt").setText(name);
     stars.show(starCount, seal);
-    sealBitmap->image = seal > 0 ? gameObj.bitmapManager->getSheetBitmapData("order_seal_sheet", seal - 1) : nullptr;
+    sealBitmap->image = gameObj.bitmapManager->getSheetBitmapData("order_seal_sheet", seal - Seal::bronze);
     itemSpacing = recitalSpacing[std::clamp<int>(seal, 0, recitalSpacing.size() - 1)];
 }
 
