@@ -51,7 +51,8 @@ void CupTopper::startPouring(std::string_view id) {
     const ToppingItem* topping = gameObj.toppingData->getToppingItemData(id);
     if (!topping) return;
 
-    simulation.start(*topping, topping->isSauce ? PourSimulation::Pieces{} : pieces->prepare(*topping));
+    const CreamBackings::Coats& backing = gameObj.toppingScreen->creamBackings.of(topping->type);
+    simulation.start(*topping, topping->isSauce ? PourSimulation::Pieces{} : pieces->prepare(*topping, backing));
     cup.startToppingDrag(pouringHeight(cup.contents().size));
 }
 

@@ -13,12 +13,13 @@ PourPieces::PourPieces(GameModule& gameObj) : gameObj(gameObj) {
     }
 }
 
-PourSimulation::Pieces PourPieces::prepare(const ToppingItem& topping) {
+PourSimulation::Pieces PourPieces::prepare(const ToppingItem& topping, const CreamBackings::Coats& backing) {
+    for (std::size_t coat = 0; coat < backing.size(); ++coat) coats[coat].frames = backing[coat];
+
     const SheetPtr sheet = gameObj.bitmapManager->getCachedSheet(topping.pieceName);
-    for (Coat& coat : coats) coat.frames.clear();
+    coats.back().frames.clear();
     for (int frame = 0; frame < sheet->totalFrames(); ++frame)
         coats.back().frames.push_back(sheet->getBitmapData(frame));
-    if (topping.isWhippedCream) cutBacking(topping.type, sheet->totalFrames());
     return {sheet->info().spriteWidth, sheet->totalFrames()};
 }
 
@@ -39,19 +40,6 @@ void PourPieces::show(std::span<const PourNode> nodes) {
 void PourPieces::clear() {
     for (const Coat& coat : coats)
         for (const engine::BitmapPtr& piece : coat.pool) piece->image = nullptr;
-}
-
-/// The backing has a row of square cells for each coat but the last.
-void PourPieces::cutBacking(const std::string& cream, int frames) {
-    const engine::ImagePtr backing = gameObj.runtime.library.bitmap(cream + "_backing");
-    if (!backing) return;
-
-    const double cell = backing->bounds().width / frames;
-    double y = 0;
-    for (Coat& coat : std::span(coats).first(coats.size() - 1)) {
-        for (int frame = 0; frame < frames; ++frame) coat.frames.push_back(backing->cut({frame * cell, y, cell, cell}));
-        y += cell;
-    }
 }
 
 }  // namespace game

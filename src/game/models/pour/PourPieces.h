@@ -4,6 +4,7 @@
 
 #include "engine/display/Bitmap.h"
 #include "engine/display/Container.h"
+#include "game/models/pour/CreamBackings.h"
 #include "game/models/pour/PourSimulation.h"
 
 namespace game {
@@ -19,7 +20,7 @@ public:
     explicit PourPieces(GameModule& gameObj);
 
     /// Looks up a topping's pictures before its pour.
-    PourSimulation::Pieces prepare(const ToppingItem& topping);
+    PourSimulation::Pieces prepare(const ToppingItem& topping, const CreamBackings::Coats& backing);
 
     void show(std::span<const PourNode> nodes);
     void clear();
@@ -29,8 +30,6 @@ private:
         std::vector<engine::ImagePtr> frames;  ///< none for a coat that the topping does not have
         std::vector<engine::BitmapPtr> pool;
     };
-
-    void cutBacking(const std::string& cream, int frames);
 
     GameModule& gameObj;
     std::array<Coat, 3> coats;  ///< from the back; the last is the topping's own sheet

@@ -9,6 +9,7 @@
 #include "game/managers/CustomerManager.h"
 #include "game/managers/SoundManager.h"
 #include "game/screens/mix/MixScreen.h"
+#include "game/screens/topping/ToppingScreen.h"
 
 namespace game {
 namespace {
@@ -124,6 +125,7 @@ bool GameHUD::isShownOrNext(StationName station) const {
 
 void GameHUD::clickPause() {
     gameObj.mixScreen->quietSoundWhenPaused();
+    gameObj.toppingScreen->quietSoundWhenPaused();
     playClick();
     gameObj.showMenuScreen();
 }

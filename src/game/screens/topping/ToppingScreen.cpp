@@ -23,6 +23,9 @@ constexpr engine::Point widgetWhenDone{-73, 5};
 constexpr engine::Point finishShown{0, 197};
 constexpr engine::Point finishHidden{155, 197};
 
+/// Where the switch to the toppings stays in reach, below the trash button, while its own place is off the screen.
+constexpr engine::Point skipCreamPlace{83, 88};
+
 constexpr double cupAreaTop = 130;
 constexpr double cupAreaReach = 60;
 constexpr double largeCupDrop = 30;  ///< makes room for placeables under the bins
@@ -42,15 +45,18 @@ std::string_view pouringSoundOf(std::string_view topping) {
 
 ToppingScreen::ToppingScreen(GameModule& gameObj)
     : Station(gameObj, "toppingScreenMC"),
+      creamBackings(gameObj),
       leftEdge(gameObj.OFFSCREEN_LEFT),
       rightEdge(gameObj.OFFSCREEN_RIGHT),
       bins(clip->clip("bins")),
       widget(clip->clip("widget")),
       finishWidget(clip->clip("finishwidget")),
+      toppingButton(widget.child("topping_btn")),
+      toppingButtonHome(toppingButton.position()),
       strip(gameObj, bins),
       cupDragger(clip->add<engine::Container>()) {
     widget.moveTo(widgetTarget());
-    widget.child("topping_btn").visible = false;
+    toppingButton.visible = false;
     finishWidget.moveTo(finishWidgetTarget());
     cupDragger->x = cupTargetX;
 
@@ -71,6 +77,10 @@ void ToppingScreen::destroy() {
     cupDrag.cancel();
     pouringSound.reset();
     Station::destroy();
+}
+
+void ToppingScreen::quietSoundWhenPaused() {
+    if (pouringSound) pouringSound->setVolume(0);
 }
 
 void ToppingScreen::pouringFinished() {
@@ -96,6 +106,7 @@ void ToppingScreen::onActivate() {
 }
 
 void ToppingScreen::update() {
+    if (pouringSound) pouringSound->setVolume(1);
     updateBins();
     if (current) current->updateCup();
     leavingCups.update();
@@ -105,6 +116,12 @@ void ToppingScreen::updateBins() {
     strip.updateBins(isPouring());
     Motion::easeTo(widget, widgetTarget(), 2, 2);
     Motion::easeTo(finishWidget, finishWidgetTarget(), 2, 2);
+    toppingButton.moveTo(offersToSkipCream() ? skipCreamPlace : toppingButtonHome);
+}
+
+/// Not during a pour, whose bin must stay over the cup.
+bool ToppingScreen::offersToSkipCream() const {
+    return strip.mode() == Mode::cream && !isPouring() && !gameObj.training;
 }
 
 engine::Point ToppingScreen::widgetTarget() const {
@@ -173,7 +190,7 @@ void ToppingScreen::switchToTopping() {
 void ToppingScreen::switchMode(Mode mode) {
     strip.switchTo(mode);
     widget.child("burger_btn").visible = mode == Mode::topping;
-    widget.child("topping_btn").visible = mode != Mode::topping;
+    toppingButton.visible = mode != Mode::topping;
 }
 
 void ToppingScreen::clickScreen(const engine::PointerEvent& press) {

@@ -4,6 +4,7 @@
 
 #include "engine/system/Audio.h"
 #include "game/models/CupList.h"
+#include "game/models/pour/CreamBackings.h"
 #include "game/screens/common/Station.h"
 #include "game/screens/topping/BinStrip.h"
 
@@ -25,6 +26,9 @@ public:
     void addToWaitingCups(CupPtr cup) { waiting.push_back(std::move(cup)); }
     void removeFromLeavingCups(const Cup& cup) { leavingCups.remove(cup); }
 
+    /// The sound of a pour comes back with the next frame of the day.
+    void quietSoundWhenPaused();
+
     /// For the topper: every piece has settled.
     void pouringFinished();
 
@@ -45,6 +49,8 @@ public:
     [[nodiscard]] double getPouringX() const { return strip.getPouringX(); }
     [[nodiscard]] const BinStrip& binStrip() const { return strip; }
 
+    const CreamBackings creamBackings;
+
 private:
     void onActivate() override;
     void onDeactivate() override { strip.release(); }
@@ -52,6 +58,7 @@ private:
     void update() override;
 
     void updateBins();
+    [[nodiscard]] bool offersToSkipCream() const;
     [[nodiscard]] engine::Point widgetTarget() const;
     [[nodiscard]] engine::Point finishWidgetTarget() const;
     void takeNextCup();
@@ -84,6 +91,8 @@ private:
     engine::Clip& bins;
     engine::Clip& widget;
     engine::Clip& finishWidget;
+    engine::DisplayObject& toppingButton;
+    const engine::Point toppingButtonHome;
     BinStrip strip;
 
     CupPtr current;

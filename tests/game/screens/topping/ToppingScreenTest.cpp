@@ -101,6 +101,19 @@ TEST(BinStrip, TheModesFollowTheSundaeAndEachStartsAtItsFirstEntry) {
     EXPECT_NEAR(g.cup().clip->y, 320, 1);
 }
 
+TEST(BinStrip, TheCreamCanBeSkippedButNotWhileItPours) {
+    ToppingStation g({"medium", "medium"});
+    g.press("topping_btn");
+    g.waitForBins();
+    EXPECT_EQ(g.strip().getOpenBinTopping(), "sprinkles");
+
+    g.press("trash_btn");
+    g.waitForBins();
+    g.press(overCup);
+    g.step();
+    EXPECT_FALSE(g.canPress("topping_btn"));
+}
+
 TEST(ToppingScreen, OnlyAPressOnTheCupAreaUnderAFilledBinPours) {
     ToppingStation g;
     for (const engine::Point outside : {onStrip, {179, 240}, {301, 240}}) g.press(outside);
@@ -158,6 +171,25 @@ TEST(ToppingScreen, APourGoesOnInSilenceWhileThePlayerIsAway) {
     EXPECT_EQ(g.strip().mode(), Mode::topping);
 }
 
+TEST(ToppingScreen, APourIsSilentUnderThePauseMenu) {
+    ToppingStation g;
+    g.press(overCup);
+    g.press("pause_btn");
+    g.step(20);
+    EXPECT_EQ(g.platform.audio.loopVolume("whippedcream.wav"), 0);
+
+    g.game.removeMenuScreen();
+    g.step();
+    EXPECT_EQ(g.platform.audio.loopVolume("whippedcream.wav"), 1);
+}
+
+TEST(ToppingScreen, APourReadsNoPictures) {
+    ToppingStation g;
+    g.platform.decoder.unreadableFolder = "bitmaps";
+    g.pourCream();
+    EXPECT_THAT(g.log.problems, testing::IsEmpty());
+}
+
 TEST(ToppingScreen, QuittingInTheMiddleOfAPourLeavesNothingRunning) {
     ToppingStation g({"medium", "small"});
     g.down(overCup);
@@ -175,7 +207,7 @@ TEST(ToppingScreen, APlaceableFallsFromTheOpenBinAtAPressAnywhereBelowIt) {
     g.press("burger_btn");
     g.openBin("cherries", -22);
     g.platform.audio.forgetPlays();
-    g.press({400, 280});
+    g.press({360, 160});
     g.press(onStrip);
     g.step(30);
 
@@ -188,11 +220,14 @@ TEST(ToppingScreen, AFinishedCupTakesNoMoreButCanStillBeThrownAway) {
     g.pourCream();
     const CupPtr first = g.cup().shared_from_this();
     g.press("finish_btn");
+    const engine::Bitmap* tent = first->ticketTentClip();
+    g.press("finish_btn");
     g.step(30);
     g.press(overCup);
     EXPECT_TRUE(g.toppingScreen().cupIsDone());
     EXPECT_FALSE(g.toppingScreen().isPouring());
-    EXPECT_NE(first->ticketTentClip(), nullptr);
+    EXPECT_NE(tent, nullptr);
+    EXPECT_EQ(first->ticketTentClip(), tent) << "the second press brings no second tent";
 
     g.press("trash_btn");
     g.waitForBins();

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/Image.h"
+
+namespace game {
+
+class GameModule;
+
+/// The coats that lie behind the pieces of each cream. They are read and cut before the day, so that no pour waits.
+class CreamBackings {
+public:
+    /// A picture for each frame of the cream's own sheet.
+    using Coat = std::vector<engine::ImagePtr>;
+
+    /// The outline, then the shade.
+    using Coats = std::array<Coat, 2>;
+
+    explicit CreamBackings(const GameModule& gameObj);
+
+    /// Empty coats for what is no cream.
+    [[nodiscard]] const Coats& of(const std::string& topping) const;
+
+private:
+    std::map<std::string, Coats> byCream;
+};
+
+}  // namespace game
