@@ -1,6 +1,6 @@
 #include "game/models/Cup.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "game/api/utils/ClipUtility.h"
 #include "game/api/utils/Motion.h"
@@ -36,6 +36,12 @@ constexpr double giveOrderScale = 0.5;
 
 /// The first day's blends are hurried along, so that the tutorial does not drag.
 constexpr int firstDayExtraBlend = 3;
+
+bool isOrdered(const std::string& id, const std::vector<std::vector<std::string>>& orderArray) {
+    // An empty slot of a row orders nothing.
+    return !id.empty() &&
+           std::ranges::any_of(orderArray, [&](const auto& row) { return std::ranges::count(row, id) > 0; });
+}
 
 }  // namespace
 
@@ -316,9 +322,7 @@ std::vector<std::string> Cup::getToppingsAndIngredientNames(
         for (const ToppingLayer& layer : cupTopper->layers()) names.push_back(layer.type);
     std::ranges::copy(getPlaceablesTypes(), std::back_inserter(names));
 
-    const auto ordered = orderArray | std::views::join;
-    std::erase_if(names,
-                  [&](const std::string& name) { return name.empty() || std::ranges::count(ordered, name) == 0; });
+    std::erase_if(names, [&](const std::string& name) { return !isOrdered(name, orderArray); });
 
     std::string list;
     for (const std::string& name : names) list += (list.empty() ? "" : ",") + name;

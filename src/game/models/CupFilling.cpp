@@ -70,10 +70,9 @@ void CupFilling::setSyrup(const std::string& id) {
 void CupFilling::loadInTurn(std::vector<SheetPtr> sheets, std::function<void()> whenLoaded) {
     loading.cancel();
     const auto next = std::ranges::find_if_not(sheets, &CachedBitmapSheet::isLoaded);
-    if (next == sheets.end())
-        whenLoaded();
-    else
-        loading = (*next)->setupBitmaps([this, sheets, whenLoaded] { loadInTurn(sheets, whenLoaded); });
+    if (next == sheets.end()) return whenLoaded();
+
+    loading = (*next)->setupBitmaps([this, sheets, then = std::move(whenLoaded)] { loadInTurn(sheets, then); });
 }
 
 void CupFilling::startPouringIceCream(double fraction) {

@@ -62,7 +62,7 @@ TEST(BuildScreen, TheIceCreamRisesOnceTheStreamHasLandedAndStopsExactlyOnItsMark
 
         // The auto-pour has had its first frame already.
         EXPECT_EQ(1 + k.waitUntil("the rise", [&] { return amount > 0; }), 28) << size;
-        EXPECT_EQ(1 + k.waitUntil("the mark", [&] { return amount >= height; }), risingFrames) << size;
+        EXPECT_EQ(1 + k.waitUntil("the mark", [&, mark = height] { return amount >= mark; }), risingFrames) << size;
         k.waitForMode(Mode::mixable);
         EXPECT_EQ(amount, height);
         k.press("widget.trash_btn");

@@ -132,6 +132,9 @@ TEST(MixScreen, ACupThatIsDisplacedFromTheSpotComesBackWhetherOrNotItHadLeft) {
         k.down(Kitchen::grip(returning->clip->position()));
         k.move(Kitchen::grip(blenderPlace(1)));
         k.up();
+        const double way = MixLayout::cupWaitTarget.x - displaced.clip->x;
+        k.step();
+        EXPECT_NEAR(MixLayout::cupWaitTarget.x - displaced.clip->x, way * 2 / 3, 1e-9) << "one step a frame";
         k.settle();
         EXPECT_TRUE(displaced.clip->isShown() && standsAt(displaced, MixLayout::cupWaitTarget));
 
