@@ -20,10 +20,6 @@ void Kitchen::goTo(StationName station) {
     waitForStation(station);
 }
 
-void Kitchen::waitForStation(StationName station) {
-    waitUntil("a station", [&] { return game.hud->currentStation() == station && !game.hud->duringTransition(); });
-}
-
 void Kitchen::waitForMode(BuildScreen::Mode mode) {
     waitUntil("a mode of the build station", [&] { return build().mode() == mode; });
 }

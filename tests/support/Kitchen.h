@@ -25,7 +25,6 @@ public:
 
     /// Asks the HUD for a station unless it is shown, and waits for the slide.
     void goTo(game::StationName station);
-    void waitForStation(game::StationName station);
     void waitForMode(game::BuildScreen::Mode mode);
 
     /// At the build station: takes a cup, and waits until it stands under the machines.

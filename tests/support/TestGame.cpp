@@ -1,6 +1,7 @@
 #include "support/TestGame.h"
 
 #include "game/events/GameControls.h"
+#include "game/screens/hud/GameHUD.h"
 
 TestGame::TestGame(const playtest::DriverOptions& options) : Driver(options) {
     waitUntil("the title screen", [this] { return game.splashScreen != nullptr; });
@@ -29,4 +30,12 @@ void TestGame::startDay(int rank, const ProfileChange& change) {
 
     constexpr int lobbyHasArrived = 5;
     waitUntil("the day to begin", [this] { return game.controls->gameplayTimer >= lobbyHasArrived; });
+}
+
+bool TestGame::isAt(game::StationName station) const {
+    return game.hud->currentStation() == station && !game.hud->duringTransition();
+}
+
+void TestGame::waitForStation(game::StationName station) {
+    waitUntil(nameOf(station), [&] { return isAt(station); });
 }

@@ -18,4 +18,8 @@ public:
 
     /// Goes on, past the screens between days, to where that career's day has begun. Rank 1 is the tutorial.
     void startDay(int rank = 2, const ProfileChange& change = {});
+
+    /// Whether that station is shown and stands still.
+    [[nodiscard]] bool isAt(game::StationName station) const;
+    void waitForStation(game::StationName station);
 };

@@ -2,19 +2,18 @@
 
 #include "game/data/CustomerOrder.h"
 #include "game/screens/topping/ToppingScreen.h"
+#include "playtest/player/ToppingWork.h"
 #include "support/TestGame.h"
 
-/// A day's work done with care, through presses and drags alone. Each step starts where the one before it ends.
+/// The playtest player's moves, one stage of an order at a time. Each starts where the one before it ends.
 class TestShift : public TestGame {
 public:
-    /// Inside the area that starts a pour.
-    static constexpr engine::Point overCup{240, 240};
+    static constexpr engine::Point overCup = playtest::ToppingWork::overCup;
 
     using TestGame::TestGame;
 
     /// By the tabs.
     void goTo(game::StationName station);
-    void waitForStation(game::StationName station);
 
     // The road of one order.
     game::CustomerOrder takeOrder();
@@ -30,14 +29,17 @@ public:
     /// Drags the strip until that topping's bin stands `offset` right of the middle.
     void openBin(const std::string& topping, double offset = 0);
 
-    /// Pours from the open bin to the end, swinging the cup evenly `reach` to each side.
-    void pour(double reach = 34);
+    /// Pours from the open bin to the end, swinging the cup evenly.
+    void pour();
     void waitForBins();
 
     [[nodiscard]] game::ToppingScreen& toppingScreen() const { return *game.toppingScreen; }
     [[nodiscard]] const game::BinStrip& strip() const { return toppingScreen().binStrip(); }
 
 private:
-    void pourOnTheMark();
-    void carry(const game::Cup& cup, engine::Point to);
+    void carry(const game::Cup& cup, engine::Point place);
+    void workUntil(std::string_view what, const std::function<bool()>& isDone, const std::function<void()>& move);
+
+    playtest::Hand hand{*this};
+    playtest::ToppingWork toppingWork{game, hand};
 };

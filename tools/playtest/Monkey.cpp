@@ -12,9 +12,13 @@ using engine::Point;
 
 // Frames.
 constexpr int longestWildSpell = 300;
-constexpr int longestCalmSpell = 300;
-constexpr int slowestPace = 8;  ///< between two bursts of input, on average
+constexpr int briefWildSpell = 20;
+constexpr int longestCalmSpell = 400;
+constexpr int longestAftermath = 10;  ///< of a press: a slide, or a cup on its way
+constexpr int longestDawdle = 3000;   ///< lets the customers pile up
+constexpr int slowestPace = 8;        ///< between two bursts of input, on average
 
+constexpr int mostCalmPresses = 6;
 constexpr int beyondTheEdge = 20;  ///< a drag may end outside the window
 
 /// These undo or hold up a day's play, and would keep it from getting anywhere if pressed as often as the rest.
@@ -32,11 +36,13 @@ bool isHandle(const DisplayObject& object) {
 Monkey::Monkey(Driver& driver, std::uint64_t seed) : driver(driver), player(driver), generator(seed) {}
 
 void Monkey::play(int frames) {
-    constexpr int checkOdds = 40;
+    constexpr int longSpellOdds = 6;
+    constexpr int checkOdds = 150;
+    constexpr int dawdleOdds = 150;
     int played = 0;
     const engine::Connection counting = driver.afterFrame([&] { ++played; });
     while (played < frames && driver.log.problems.empty()) {
-        const int length = 1 + below(oneIn(2) ? longestWildSpell : longestWildSpell / 10);
+        const int length = 1 + below(oneIn(longSpellOdds) ? longestWildSpell : briefWildSpell);
         if (oneIn(2))
             runWild(length);
         else
@@ -44,8 +50,10 @@ void Monkey::play(int frames) {
 
         if (oneIn(checkOdds))
             serveAnOrder();
+        else if (oneIn(dawdleOdds))
+            driver.step(below(longestDawdle));
         else
-            playWell(below(longestCalmSpell));
+            playWell(1 + below(mostCalmPresses));
     }
     player.hand.lift();
 }
@@ -72,8 +80,11 @@ void Monkey::meddle(int frames) {
     calmDown();
 }
 
-void Monkey::playWell(int frames) {
-    for (int frame = 0; frame < frames; ++frame) player.step();
+/// It ends on the heels of a press, since that is when the game is between two states.
+void Monkey::playWell(int presses) {
+    const int lastPress = player.hand.pressCount() + presses;
+    for (int frame = 0; frame < longestCalmSpell && player.hand.pressCount() < lastPress; ++frame) player.step();
+    for (int frame = below(longestAftermath); frame > 0; --frame) player.step();
 }
 
 void Monkey::serveAnOrder() {
@@ -135,10 +146,12 @@ Point Monkey::somewhereThatMatters() {
         if (isHandle(object) && (std::ranges::count(setbacks, object.name) == 0 || oneIn(setbackOdds)))
             handles.push_back(&object);
     });
-    if (handles.empty()) return anywhere();
-
-    const std::optional<Point> point = driver.pressPoint(*handles[below(static_cast<int>(handles.size()))]);
-    return point ? *point : anywhere();
+    while (!handles.empty()) {
+        const auto handle = handles.begin() + below(static_cast<int>(handles.size()));
+        if (const std::optional<Point> point = driver.pressPoint(**handle)) return *point;
+        handles.erase(handle);
+    }
+    return anywhere();
 }
 
 }  // namespace playtest

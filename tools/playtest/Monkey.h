@@ -32,7 +32,7 @@ private:
     };
 
     void meddle(int frames);
-    void playWell(int frames);
+    void playWell(int presses);
     void serveAnOrder();
     void calmDown();
 

@@ -12,9 +12,15 @@ constexpr int dragFrames = 4;
 
 }  // namespace
 
+void Hand::step(const std::function<void()>& choose) {
+    if (!continueDrag()) choose();
+    endFrame();
+    driver.step();
+}
+
 void Hand::tap(Point at) {
+    grab(at);
     lift();
-    driver.press(at);
 }
 
 bool Hand::tap(const DisplayObject& control) {
@@ -45,6 +51,7 @@ bool Hand::carry(const DisplayObject& object, Point place) {
 void Hand::grab(Point at) {
     lift();
     driver.down(at);
+    ++presses;
     touches = staysDown = true;
 }
 

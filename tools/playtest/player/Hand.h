@@ -7,11 +7,14 @@
 
 namespace playtest {
 
-/// One finger, or the mouse, worked a frame at a time: no call here lets time pass. A gesture on a control that is
+/// One finger, or the mouse, worked a frame at a time: only `step` lets time pass. A gesture on a control that is
 /// hidden, covered or off the screen is not made, and answers false.
 class Hand {
 public:
     explicit Hand(Driver& driver) : driver(driver) {}
+
+    /// Lets one frame pass. Before it, a drag goes on; or else `choose` may start one of the gestures below.
+    void step(const std::function<void()>& choose);
 
     void tap(engine::Point at);
     bool tap(const engine::DisplayObject& control);
@@ -35,12 +38,14 @@ public:
     void lift();
 
     [[nodiscard]] bool isDown() const { return touches; }
+    [[nodiscard]] int pressCount() const { return presses; }
     [[nodiscard]] bool canReach(const engine::DisplayObject& control) const;
 
 private:
     Driver& driver;
     std::deque<engine::Point> path;
     const engine::DisplayObject* heldControl = nullptr;
+    int presses = 0;
     bool touches = false;
     bool staysDown = false;
 };

@@ -23,9 +23,7 @@ constexpr int recitalOverrun = 180;
 Player::Player(Driver& driver) : hand(driver), driver(driver), game(driver.game) {}
 
 void Player::step() {
-    if (!hand.continueDrag()) act();
-    hand.endFrame();
-    driver.step();
+    hand.step([this] { act(); });
 }
 
 int Player::playUntil(std::string_view what, const std::function<bool()>& condition, int patience) {

@@ -20,7 +20,8 @@ constexpr Point stripGrip{240, 90};
 constexpr double longestStripDrag = 2 * Bin::spacing;
 constexpr int stripRestFrames = 6;
 constexpr double garnishSpacing = 22;
-constexpr int swingPeriod = 32;  ///< frames
+constexpr int swingPeriod = 32;    ///< frames
+constexpr double swingReach = 40;  ///< covers the sundae without spilling
 constexpr Point overTent{330, 250};
 
 Mode modeOf(const std::string& topping) {
@@ -33,8 +34,11 @@ std::optional<Garnish> nextAddition(const CupTopper& topper, const CustomerOrder
     if (topper.layers().size() < order.toppings.size()) return Garnish{order.toppings[topper.layers().size()]};
 
     const std::vector<Garnish> garnishes = garnishesOf(order);
-    const std::size_t placed = topper.placeables().size();
-    return placed < garnishes.size() ? std::optional(garnishes[placed]) : std::nullopt;
+    auto next = garnishes.begin();
+    // Strays are passed over: the tutorial's cup cannot be started afresh.
+    for (const PlacedTopping& placed : topper.placeables())
+        if (next != garnishes.end() && next->type == placed.type) ++next;
+    return next != garnishes.end() ? std::optional(*next) : std::nullopt;
 }
 
 }  // namespace
@@ -82,12 +86,12 @@ bool ToppingWork::openBin(const std::string& topping, double offset) {
     return false;
 }
 
-void ToppingWork::swingCup(double reach) {
+void ToppingWork::swingCup() {
     if (!game.toppingScreen->isDraggingCup()) hand.grab(overCup);
 
     const double phase = 1.0 * (game.controls->gameplayTimer % swingPeriod) / swingPeriod;
     const double zigzag = 4 * std::abs(phase - 0.5) - 1;
-    hand.slide(overCup + Point{reach * zigzag, 0});
+    hand.slide(overCup + Point{swingReach * zigzag, 0});
 }
 
 bool ToppingWork::showBinsOf(const std::string& topping) {

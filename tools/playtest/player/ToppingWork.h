@@ -12,8 +12,6 @@ class ToppingWork {
 public:
     /// Inside the area that starts a pour.
     static constexpr engine::Point overCup{240, 240};
-    /// How far to each side a swing covers the sundae without spilling.
-    static constexpr double evenReach = 40;
 
     ToppingWork(const game::GameModule& game, Hand& hand) : game(game), hand(hand) {}
 
@@ -27,7 +25,7 @@ public:
     /// Drags the strip. True once that topping's bin stands still, `offset` right of the middle.
     bool openBin(const std::string& topping, double offset = 0);
     /// During a pour: moves the cup evenly from side to side.
-    void swingCup(double reach = evenReach);
+    void swingCup();
 
 private:
     bool showBinsOf(const std::string& topping);
