@@ -37,16 +37,17 @@ Monkey::Monkey(Driver& driver, std::uint64_t seed) : driver(driver), player(driv
 
 void Monkey::play(int frames) {
     constexpr int longSpellOdds = 6;
-    constexpr int checkOdds = 150;
+    constexpr int checkOdds = 60;
     constexpr int dawdleOdds = 150;
     int played = 0;
     const engine::Connection counting = driver.afterFrame([&] { ++played; });
     while (played < frames && driver.log.problems.empty()) {
         const int length = 1 + below(oneIn(longSpellOdds) ? longestWildSpell : briefWildSpell);
-        if (oneIn(2))
-            runWild(length);
-        else
-            meddle(length);
+        switch (below(3)) {
+            case 0: runWild(length); break;
+            case 1: meddle(length); break;
+            default: drum(length);
+        }
 
         if (oneIn(checkOdds))
             serveAnOrder();
@@ -78,6 +79,17 @@ void Monkey::meddle(int frames) {
     }
     wildCount += frames;
     calmDown();
+}
+
+/// Taps one spot in every frame while the player goes on, which hits the openings that last only a frame or two.
+void Monkey::drum(int frames) {
+    const Point spot = somewhereThatMatters();
+    for (int frame = 0; frame < frames; ++frame) {
+        driver.down(spot, 1);
+        driver.up(1);
+        player.step();
+    }
+    wildCount += frames;
 }
 
 /// It ends on the heels of a press, since that is when the game is between two states.

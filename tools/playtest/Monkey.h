@@ -32,6 +32,7 @@ private:
     };
 
     void meddle(int frames);
+    void drum(int frames);
     void playWell(int presses);
     void serveAnOrder();
     void calmDown();
