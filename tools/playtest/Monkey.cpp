@@ -39,6 +39,7 @@ void Monkey::play(int frames) {
     constexpr int longSpellOdds = 6;
     constexpr int checkOdds = 60;
     constexpr int dawdleOdds = 150;
+    constexpr int changeOfHabitOdds = 100;
     int played = 0;
     const engine::Connection counting = driver.afterFrame([&] { ++played; });
     while (played < frames && driver.log.problems.empty()) {
@@ -49,6 +50,7 @@ void Monkey::play(int frames) {
             default: drum(length);
         }
 
+        if (oneIn(changeOfHabitOdds)) player.takesOneOrderAtATime = oneIn(2);
         if (oneIn(checkOdds))
             serveAnOrder();
         else if (oneIn(dawdleOdds))

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/managers/TicketManager.h"
 #include "game/screens/build/BuildScreen.h"
 #include "game/screens/hud/GameHUD.h"
 #include "game/screens/mix/MixScreen.h"
@@ -66,7 +67,8 @@ StationName Player::mostUrgentStation(const Worksheet& sheet) const {
     if (game.training && game.trainingStep <= std::ssize(tutorialWalk)) return tutorialWalk.at(game.trainingStep - 1);
 
     if (mix.isDue(sheet)) return StationName::mix;
-    if (counter.isCustomerWaiting() && !mix.isDue(sheet, recitalOverrun)) return StationName::order;
+    const bool wantsOrder = !takesOneOrderAtATime || game.ticketManager->outOfTickets();
+    if (wantsOrder && counter.isCustomerWaiting() && !mix.isDue(sheet, recitalOverrun)) return StationName::order;
     if (sheet.firstUnstarted() || sheet.jobOf(game.buildScreen->currentCup())) return StationName::build;
     if (game.toppingScreen->currentCup() || !game.toppingScreen->waitingCups().empty()) return StationName::topping;
     return game.mixScreen->getTotalBlending() > 0 ? StationName::mix : StationName::order;

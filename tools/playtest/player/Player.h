@@ -27,6 +27,8 @@ public:
     int finishDay();
 
     Hand hand;
+    /// Leaves the next customer at the counter until the last ticket has been served.
+    bool takesOneOrderAtATime = false;
 
 private:
     void act();
