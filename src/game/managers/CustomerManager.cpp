@@ -106,10 +106,10 @@ CustomerPtr CustomerManager::getWaitingCustomer(int customerType) {
     return findIn(waiting, customerType);
 }
 
-void CustomerManager::deleteCustomer(CustomerPtr customer) {
-    std::erase(waiting, customer);
-    closeUp(waiting);
+void CustomerManager::deleteCustomer(const CustomerPtr& customer) {
     customer->destroy();
+    if (const auto place = std::ranges::find(waiting, customer); place != waiting.end()) waiting.erase(place);
+    closeUp(waiting);
 }
 
 bool CustomerManager::outOfCustomers() const {

@@ -26,7 +26,7 @@ public:
     [[nodiscard]] CustomerPtr getWaitingCustomer(int customerType);
 
     /// Destroys a served customer and closes the gap in the wait line.
-    void deleteCustomer(CustomerPtr customer);
+    void deleteCustomer(const CustomerPtr& customer);
 
     /// Whether everybody has come and the lobby is empty.
     [[nodiscard]] bool outOfCustomers() const;

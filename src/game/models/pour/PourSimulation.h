@@ -53,8 +53,8 @@ public:
     /// `surface` is the y of the ice cream's top.
     PourSimulation(double cupHeight, double surface, Random random);
 
-    /// `topping` must outlive the pour.
-    void start(const ToppingItem& topping, Pieces pieces);
+    /// `item` must outlive the pour.
+    void start(const ToppingItem& item, Pieces itsPieces);
 
     /// One frame of the running pour. True once everything has settled, when `finishLayer` is due.
     [[nodiscard]] bool step(const Moment& moment);

@@ -53,10 +53,6 @@ void StarRow::step() {
         stepLoss();
 }
 
-int StarRow::shownStars() const {
-    return static_cast<int>(std::ranges::count_if(stars, [](const auto& star) { return star->visible; }));
-}
-
 void StarRow::stepReveal() {
     const auto& frames = revealFrames.at(static_cast<std::size_t>(metal));
     engine::Bitmap& star = *stars.at(revealedStar);

@@ -26,8 +26,6 @@ public:
     void loseAll();
     void step();
 
-    [[nodiscard]] int shownStars() const;
-
 private:
     enum class Animation { none, revealing, losing };
 

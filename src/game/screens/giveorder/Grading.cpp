@@ -123,7 +123,8 @@ double distanceTo(std::size_t slot, double x) {
 }
 
 std::size_t nearestSlot(double x) {
-    return std::ranges::min({leftSlot, rightSlot, centreSlot}, {}, [x](auto slot) { return distanceTo(slot, x); });
+    constexpr std::array inOrderOfTies{leftSlot, rightSlot, centreSlot};
+    return std::ranges::min(inOrderOfTies, {}, [x](auto slot) { return distanceTo(slot, x); });
 }
 
 /// The lower, the better a topping at `x` suits the slot: the leftmost, the most central, the rightmost.

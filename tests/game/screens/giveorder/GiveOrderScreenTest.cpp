@@ -1,4 +1,4 @@
-#include <ranges>
+#include <span>
 
 #include "game/data/CustomerData.h"
 #include "game/events/GameControls.h"
@@ -191,7 +191,7 @@ TEST(GiveOrderScreen, AfterTheLastCustomerTheLobbyComesFromTheRightAndTheDayEnds
     FirstOrder g;
     CustomerManager& lobby = *g.game.customerManager;
     g.top(g.order);
-    for (const int other : lobby.customerLineup() | std::views::drop(1)) {
+    for (const int other : std::span(lobby.customerLineup()).subspan(1)) {
         g.waitUntil("a customer", [&] { return !lobby.orderline().empty(); });
         lobby.moveFirstToLeaveLine();
         lobby.deleteCustomer(lobby.getWaitingCustomer(other));
