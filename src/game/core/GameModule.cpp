@@ -1,5 +1,6 @@
 #include "game/core/GameModule.h"
 
+#include "game/api/utils/ListUtility.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/LoadingClip.h"
 #include "game/core/Viewport.h"
@@ -306,7 +307,7 @@ Station* GameModule::station(StationName name) const {
 }
 
 bool GameModule::isTraining(std::initializer_list<int> steps) const {
-    return training && std::find(steps.begin(), steps.end(), trainingStep) != steps.end();
+    return training && ListUtility::contains(steps, trainingStep);
 }
 
 void GameModule::finishTrainingStep(std::initializer_list<int> steps) {

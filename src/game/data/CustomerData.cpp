@@ -133,7 +133,7 @@ const CustomerDataFile& CustomerData::entry(int index) const {
 
 std::string CustomerData::withWorkerSwapped(const std::string& name) const {
     if (name != otherWorker) return name;
-    return gameObj.userData->whichCharacter() == Worker::dorvin ? "Lisbet" : "Dorvin";
+    return Worker::nameOf(gameObj.userData->whichCharacter() == Worker::dorvin ? Worker::lisbet : Worker::dorvin);
 }
 
 }  // namespace game

@@ -1,7 +1,8 @@
 #include "game/data/CustomerOrder.h"
 
-#include <algorithm>
 #include <utility>
+
+#include "game/api/utils/ListUtility.h"
 
 namespace game {
 
@@ -32,8 +33,7 @@ std::vector<std::string> CustomerOrder::getOrderShallowArray() const {
 }
 
 bool CustomerOrder::contains(std::string_view id) const {
-    const auto items = getOrderShallowArray();
-    return std::ranges::find(items, id) != items.end();
+    return ListUtility::contains(getOrderShallowArray(), id);
 }
 
 }  // namespace game

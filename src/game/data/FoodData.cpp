@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "game/api/utils/ListUtility.h"
+
 namespace game::FoodData {
 namespace {
 
-bool holds(const Ids& family, std::string_view id) {
-    return std::ranges::find(family, id) != family.end();
-}
+using ListUtility::contains;
 
 /// The families one after another, each in alphabetical order.
 Ids inSheetOrder(std::initializer_list<Ids> families) {
@@ -23,27 +23,27 @@ Ids inSheetOrder(std::initializer_list<Ids> families) {
 }  // namespace
 
 bool isMixable(std::string_view id) {
-    return holds(getMixables(), id);
+    return contains(getMixables(), id);
 }
 
 bool isMixingSyrup(std::string_view id) {
-    return holds(getSyrups(), id);
+    return contains(getSyrups(), id);
 }
 
 bool isToppingSyrup(std::string_view id) {
-    return holds(getSauces(), id);
+    return contains(getSauces(), id);
 }
 
 bool isShaker(std::string_view id) {
-    return holds(getShakers(), id);
+    return contains(getShakers(), id);
 }
 
 bool isWhippedCream(std::string_view id) {
-    return holds(getCreams(), id);
+    return contains(getCreams(), id);
 }
 
 bool isPlaceable(std::string_view id) {
-    return holds(getSheetPlaceables(), id);
+    return contains(getSheetPlaceables(), id);
 }
 
 const Ids& getMixables() {

@@ -105,6 +105,7 @@ Ids drawPours(CriticDice& dice, const Ids& candidates) {
     return pours;
 }
 
+/// A full row, or one piece in the centre. Braces make their draws from left to right, as a call would not.
 PlaceableRow drawRow(CriticDice& dice, const Ids& candidates) {
     if (dice.randomize() > fullRowChance) return {dice.pick(candidates), dice.pick(candidates), dice.pick(candidates)};
     return {"", dice.pick(candidates), ""};

@@ -2,14 +2,21 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
 
 /// The ids of the two workers, with which the names of their sheets begin.
 namespace Worker {
+
 inline constexpr auto dorvin = "dorvin";
 inline constexpr auto lisbet = "lisbet";
+
+[[nodiscard]] constexpr const char* nameOf(std::string_view id) {
+    return id == lisbet ? "Lisbet" : "Dorvin";
+}
+
 }  // namespace Worker
 
 /// Small numbers or 0/1 flags by index, as a save holds them. The list reads as 0 beyond its end and grows when it is
@@ -42,7 +49,7 @@ struct Profile {
     static constexpr int maxCount = 1'000'000'000;
     static constexpr std::int64_t maxTotal = 1'000'000'000'000'000;
 
-    std::string myName = "Dorvin";
+    std::string myName = Worker::nameOf(Worker::dorvin);
     std::string whichCharacter = Worker::dorvin;
     int myRank = 1;
     int currentDay = 1;  ///< The day to be played next.

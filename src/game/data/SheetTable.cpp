@@ -246,11 +246,18 @@ const std::vector<SheetInfo>& sheetTable() {
 }
 
 SheetInfo largeSheetOf(const std::string& clipName) {
-    return {"customers/customer_" + clipName + "_large", 230, 215, 16, 8, std::nullopt};
+    return {.sheetName = "customers/customer_" + clipName + "_large",
+            .spriteWidth = 230,
+            .spriteHeight = 215,
+            .totalFrames = 16,
+            .spritesPerRow = 8};
 }
 
 SheetInfo smallSheetOf(const std::string& clipName) {
-    return {"customers/customer_" + clipName + "_small", 115, 200, 6, std::nullopt, std::nullopt};
+    return {.sheetName = "customers/customer_" + clipName + "_small",
+            .spriteWidth = 115,
+            .spriteHeight = 200,
+            .totalFrames = 6};
 }
 
 }  // namespace game

@@ -1,10 +1,11 @@
 #include "game/data/UserData.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "engine/Math.h"
 #include "engine/Runtime.h"
+#include "game/api/utils/ListUtility.h"
+#include "game/api/utils/StringUtility.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
 #include "game/data/CustomerData.h"
@@ -20,11 +21,8 @@ constexpr int ribbonDaysActive = 3;
 constexpr std::int64_t baseWeeklyWage = 7500;
 constexpr std::int64_t wageIncreasePerRank = 250;
 
-/// -1 when the list lacks the name; a SavedList reads 0 there and ignores a write.
-int positionOf(const auto& names, std::string_view name) {
-    const auto found = std::ranges::find(names, name);
-    return found == names.end() ? -1 : static_cast<int>(found - names.begin());
-}
+// An unknown id or name is at -1, where a SavedList reads 0 and ignores a write.
+using ListUtility::positionOf;
 
 }  // namespace
 
@@ -184,7 +182,7 @@ void UserData::unlockRow(const UnlockData& row, Reveal reveal) {
         unlockCustomer(index, reveal);
     }
     Tracer::log("Unlock " + row.tag + " (" + std::to_string(index) +
-                "). Revealed = " + (reveal == Reveal::yes ? "true" : "false"));
+                "). Revealed = " + StringUtility::flagText(reveal == Reveal::yes));
 }
 
 void UserData::unlockNextFiller(Reveal reveal) {

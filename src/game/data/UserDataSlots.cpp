@@ -1,10 +1,10 @@
 // The half of UserData that starts, loads and writes careers; the rules of play are in UserData.cpp.
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <utility>
 
+#include "game/api/utils/StringUtility.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
 #include "game/data/CustomerData.h"
@@ -21,8 +21,8 @@ constexpr int lateGameRank = 67;
 constexpr std::int64_t cheatTips = 500'000;
 
 /// The number that follows the rank name in a player name; nothing when the name is not of that kind.
-std::optional<int> rankAskedBy(std::string name) {
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+std::optional<int> rankAskedBy(const std::string& playerName) {
+    const std::string name = StringUtility::lowerCase(playerName);
     const std::size_t start = name.find(DeveloperCode::rank);
     if (start == std::string::npos) return std::nullopt;
 
@@ -31,9 +31,8 @@ std::optional<int> rankAskedBy(std::string name) {
     return std::clamp(rank, 1, Profile::maxRank);
 }
 
-std::string nameOrWorker(const std::string& playerName, const std::string& character) {
-    if (playerName.find_first_not_of(' ') != std::string::npos) return playerName;
-    return character == Worker::lisbet ? "Lisbet" : "Dorvin";
+bool isBlank(const std::string& name) {
+    return name.find_first_not_of(' ') == std::string::npos;
 }
 
 }  // namespace
@@ -41,7 +40,7 @@ std::string nameOrWorker(const std::string& playerName, const std::string& chara
 void UserData::createNewSlot(int slot, const std::string& playerName, const std::string& character) {
     whichSlot = slot;
     setProfile(newProfile());
-    profile.myName = nameOrWorker(playerName, character);
+    profile.myName = isBlank(playerName) ? Worker::nameOf(character) : playerName;
     profile.whichCharacter = character;
     gameObj.challengeManager->recordUnlockTopping();
     checkForCheats(playerName);

@@ -26,6 +26,7 @@ constexpr engine::Point iconPlace{5, 5};
 BadgeBanner::BadgeBanner(GameModule& gameObj) : gameObj(gameObj) {}
 
 void BadgeBanner::showEarningBadge(Announcement announcement) {
+    Tracer::log("EARN BADGE #" + std::to_string(announcement.badge) + ". ADD TO QUEUE!");
     badgeQueue.push_back(std::move(announcement));
     checkForDisplayingBadges();
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "game/api/utils/Tracer.h"
+#include "game/api/utils/ListUtility.h"
 #include "game/core/GameModule.h"
 #include "game/data/BadgeList.h"
 #include "game/data/CustomerData.h"
@@ -13,9 +13,7 @@
 namespace game {
 namespace {
 
-bool holds(const auto& list, const auto& value) {
-    return std::ranges::find(list, value) != list.end();
-}
+using ListUtility::contains;
 
 constexpr auto always = [](const auto&) { return true; };
 
@@ -70,7 +68,6 @@ void ChallengeManager::earn(int badge) {
 
     const Challenge& challenge = at(badge);
     gameObj.userData->earnBadge(badge, challenge.rewardMoney);
-    Tracer::log("EARN BADGE #" + std::to_string(badge) + ". ADD TO QUEUE!");
     banner->showEarningBadge({badge, challenge.title, challenge.description, challenge.rewardMoney});
 }
 
@@ -114,7 +111,7 @@ void ChallengeManager::recordServeOrder(std::string_view customerName, const Par
     const int customer = gameObj.customerData->getCustomerIndex(customerName);
     advance([&](Challenge& challenge) {
         if (const auto* use = std::get_if<goal::UseTopping>(&challenge.goal)) {
-            return holds(ingredients, use->topping) && challenge.addToTally();
+            return contains(ingredients, use->topping) && challenge.addToTally();
         }
         if (const auto* mark = std::get_if<goal::Score>(&challenge.goal)) {
             if (mark->customer && mark->customer != customerName) return false;
@@ -127,7 +124,7 @@ void ChallengeManager::recordServeOrder(std::string_view customerName, const Par
 
 bool ChallengeManager::recountServed(Challenge& challenge, const goal::ServeCustomers& group, int customer) const {
     const std::vector<int> members = membersOf(group, *gameObj.customerData);
-    if (customer == CustomerData::notFound || !holds(members, customer)) return false;
+    if (customer == CustomerData::notFound || !contains(members, customer)) return false;
 
     const auto wasServed = [this](int member) { return gameObj.userData->getCustomerTotalOrders(member) > 0; };
     return challenge.setTally(static_cast<int>(std::ranges::count_if(members, wasServed)));
@@ -135,7 +132,7 @@ bool ChallengeManager::recountServed(Challenge& challenge, const goal::ServeCust
 
 void ChallengeManager::recordUpgrade(std::string_view tag) {
     count<goal::Upgrades>(
-        [tag](const goal::Upgrades& goal) { return goal.upgrades.empty() || holds(goal.upgrades, tag); });
+        [tag](const goal::Upgrades& goal) { return goal.upgrades.empty() || contains(goal.upgrades, tag); });
 }
 
 int ChallengeManager::getNumberOfBadges() const {

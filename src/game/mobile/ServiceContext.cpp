@@ -1,8 +1,6 @@
 #include "game/mobile/ServiceContext.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "game/api/utils/StringUtility.h"
 #include "game/api/utils/Tracer.h"
 
 namespace game {
@@ -62,9 +60,7 @@ void ServiceContext::setDisplayQuality(std::string_view displayQuality) {
 }
 
 bool ServiceContext::isSystem(std::string_view mark) const {
-    std::string system = runtime.application.operatingSystem();
-    std::ranges::transform(system, system.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return system.find(mark) != std::string::npos;
+    return StringUtility::lowerCase(runtime.application.operatingSystem()).find(mark) != std::string::npos;
 }
 
 }  // namespace game

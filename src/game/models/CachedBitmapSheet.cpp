@@ -1,6 +1,7 @@
 #include "game/models/CachedBitmapSheet.h"
 
 #include "engine/Math.h"
+#include "game/api/utils/ListUtility.h"
 #include "game/api/utils/Tracer.h"
 
 namespace game {
@@ -66,7 +67,7 @@ void CachedBitmapSheet::cut(const engine::ImagePtr& picture) {
     const auto& wanted = sheetInfo.limitedFrames;
 
     for (int frame = 0; frame < std::ssize(bitmaps); ++frame) {
-        if (wanted && std::find(wanted->begin(), wanted->end(), frame) == wanted->end()) continue;
+        if (wanted && !ListUtility::contains(*wanted, frame)) continue;
 
         const int row = frame / perRow;
         const int column = frame % perRow;

@@ -44,7 +44,6 @@ public:
     [[nodiscard]] const SheetInfo& info() const { return sheetInfo; }
     [[nodiscard]] int totalFrames() const { return sheetInfo.totalFrames; }
     [[nodiscard]] bool isLoaded() const { return hasLoaded; }
-    [[nodiscard]] bool isLoadingBitmap() const { return static_cast<bool>(load); }
 
     /// Frees the frames, and drops a running load with its callbacks.
     void destroy();

@@ -1,5 +1,6 @@
 #include "game/api/utils/StringUtility.h"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace game::StringUtility {
@@ -29,6 +30,15 @@ std::string moneyText(std::int64_t cents) {
 
 std::string rewardText(std::int64_t cents) {
     return "+ $" + addCommasToNumber(cents / 100);
+}
+
+std::string flagText(bool flag) {
+    return flag ? "true" : "false";
+}
+
+std::string lowerCase(std::string text) {
+    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    return text;
 }
 
 }  // namespace game::StringUtility

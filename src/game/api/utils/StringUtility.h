@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-/// Numbers and money as the player reads them.
+/// Numbers and money as the player reads them, and other small work on texts.
 namespace game::StringUtility {
 
 /// 1234567 gives "1,234,567".
@@ -15,11 +15,13 @@ namespace game::StringUtility {
 /// 123456 gives "$1,234.56".
 [[nodiscard]] std::string moneyText(std::int64_t cents);
 
-[[nodiscard]] inline std::string flagText(bool flag) {
-    return flag ? "true" : "false";
-}
-
 /// A badge's reward, in whole dollars: 123400 gives "+ $1,234".
 [[nodiscard]] std::string rewardText(std::int64_t cents);
+
+/// "true" or "false", for the log.
+[[nodiscard]] std::string flagText(bool flag);
+
+/// Only the letters A to Z change.
+[[nodiscard]] std::string lowerCase(std::string text);
 
 }  // namespace game::StringUtility

@@ -1,5 +1,6 @@
 #include "game/screens/build/CupRow.h"
 
+#include "game/api/utils/ListUtility.h"
 #include "game/api/utils/Motion.h"
 #include "game/core/GameModule.h"
 #include "game/data/FoodData.h"
@@ -101,7 +102,7 @@ bool CupRow::approach(const Places& places) {
 }
 
 double CupRow::take(std::string_view size) {
-    Holder& holder = holders.at(std::ranges::find(sizes, size) - sizes.begin());
+    Holder& holder = holders.at(ListUtility::positionOf(sizes, size));
     holder.isTaken = true;
     holder.clip->visible = false;
     return holder.clip->x;

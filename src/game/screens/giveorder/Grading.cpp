@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Math.h"
+#include "game/api/utils/ListUtility.h"
 #include "game/data/FoodData.h"
 #include "game/data/ToppingData.h"
 #include "game/models/Cup.h"
@@ -107,7 +108,7 @@ Pouring judgePouring(const Ids& ordered, std::span<const ToppingLayer> layers, c
     int spilled = 0;
     int counted = 0;
     for (const ToppingLayer& layer : layers) {
-        if (std::ranges::find(ordered, layer.type) == ordered.end()) continue;
+        if (!ListUtility::contains(ordered, layer.type)) continue;
 
         amounts += std::max(0, 100 - std::abs(toppingData.getToppingItemData(layer.type)->capacity - layer.tally()));
         spreads += spreadOf(layer);
