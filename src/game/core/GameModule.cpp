@@ -133,17 +133,17 @@ void GameModule::preloadImages() {
 
 void GameModule::finishedPreloadingImages() {
     loadingClip.reset();
-    showSplashScreen();
+    showSplashScreen(UseIris::no);
 }
 
 void GameModule::cyclePreloadMessage() {
     if (loadingClip) loadingClip->cycleMessage();
 }
 
-void GameModule::showSplashScreen() {
+void GameModule::showSplashScreen(UseIris useIris) {
     removeEndOfDayScreen();
     removeMenuScreen();
-    open(splashScreen, *this);
+    open(splashScreen, *this, useIris);
 }
 
 void GameModule::removeSplashScreen() {

@@ -37,6 +37,9 @@ class ToppingData;
 class ToppingScreen;
 class UserData;
 
+/// Whether the title opens from a dot, as it does when the player comes back to it.
+enum class UseIris { no, yes };
+
 /// The hub. It owns everything in the game, and everything reaches everything else through it.
 ///
 /// Screens and the day's objects may be removed from inside their own handlers: they are destroyed and their fields
@@ -64,7 +67,7 @@ public:
     void cyclePreloadMessage();
 
     // The screens outside the working day. Showing one that is shown, or removing one that is not, changes nothing.
-    void showSplashScreen();
+    void showSplashScreen(UseIris useIris = UseIris::yes);
     void removeSplashScreen();
     void showSlotSelectScreen();
     void removeSlotSelectScreen();
@@ -120,8 +123,8 @@ public:
     int OFFSCREEN_LEFT = 0;
     int OFFSCREEN_RIGHT = maxScreenWidth;
 
-    bool isMultiTouch = false;
-    bool isPaused = false;  ///< while the pause menu is open or the program is in the background
+    bool isMultiTouch = false;  ///< whether the device has a touch screen
+    bool isPaused = false;      ///< while the pause menu is open or the program is in the background
     bool dayIsOver = false;
     bool isCheatMode = false;
     bool training = false;

@@ -1,5 +1,6 @@
 #include "game/core/LoadingClip.h"
 #include "game/events/GameControls.h"
+#include "game/managers/BitmapManager.h"
 #include "game/managers/SoundManager.h"
 #include "support/TestGame.h"
 
@@ -14,6 +15,16 @@ TEST(GameModule, ShowsTheLoadingClipBeforeTheFirstLoadAndThenTheTitle) {
     driver.step();
     EXPECT_FALSE(driver.findShown("initializeMC"));
     EXPECT_TRUE(driver.findShown("splashScreenMC"));
+    EXPECT_FALSE(driver.findShown("splashScreenMC.iris"));
+}
+
+TEST(GameModule, AResizeScalesTheLayoutAndMovesItsBounds) {
+    playtest::Driver driver;
+    driver.game.runtime.stage.resize(1024, 768);
+
+    EXPECT_EQ(std::pair(driver.game.OFFSCREEN_LEFT, driver.game.OFFSCREEN_RIGHT), std::pair(26, 454));
+    EXPECT_EQ(driver.game.resizerClip->x, -64);
+    EXPECT_EQ(driver.game.resizerClip->scaleY, 2.4);
 }
 
 TEST(LoadingClip, MovesOnToTheNextMessageOnlyAfterItsTimeAndComesRound) {
@@ -79,6 +90,9 @@ TEST(GameModule, QuittingLeavesNothingOfTheDayBehind) {
     TestGame test;
     test.startDay();
     test.step(200);
+    const SheetInfo kiwi{.sheetName = "mixables/kiwi"};
+    const SheetPtr temporary = test.game.bitmapManager->getTemporarySheet(kiwi);
+    test.game.userData->addToTotalTips(1);
     test.game.showMenuScreen();
     test.game.quitToTitle();
     test.step();
@@ -87,6 +101,22 @@ TEST(GameModule, QuittingLeavesNothingOfTheDayBehind) {
     EXPECT_TRUE(test.game.gameOverlay->children().empty());
     EXPECT_EQ(test.game.gameStage->children().size(), 1U);
     EXPECT_EQ(test.platform.audio.loopsRunning("blender_running.wav"), 0);
+    EXPECT_NE(test.game.bitmapManager->getTemporarySheet(kiwi), temporary);
+    EXPECT_EQ(test.game.userData->loadLabelsForSlot(1).value().tips, test.game.userData->getTipsTotal() - 1)
+        << "nothing is saved";
+}
+
+TEST(GameModule, QuittingBeforeTheDayHasStartedOpensTheTitleThroughAnIris) {
+    TestGame test;
+    test.startCareer();
+    test.game.setupGame();
+    test.game.showShopScreen();
+    test.game.quitToTitle();
+
+    EXPECT_TRUE(test.game.gameOverlay->children().empty());
+    EXPECT_TRUE(test.findShown("splashScreenMC.iris"));
+    test.press("play_btn");
+    EXPECT_TRUE(test.game.slotSelectScreen) << "the iris holds no press back";
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(Slots, KeepTheirFormat) {
-    user.createNewSlot(1, "Lisbet", Worker::lisbet);
+    user.createNewSlot(1, " ", Worker::lisbet);  // A blank name gives way to the worker's.
     json slot = stored();
     const std::pair<const char*, std::size_t> lists[] = {
         {"unlocked", 91},         {"stars", 91},        {"seals", 91},

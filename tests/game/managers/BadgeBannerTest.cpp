@@ -44,6 +44,17 @@ TEST_F(Banner, DropsHoldsAndRisesForEachBadgeInTurnEvenWhilePaused) {
     EXPECT_EQ(driver.waitUntil("the last banner to leave", [this] { return !shown(); }), 2 * 149);
 }
 
+TEST_F(Banner, BadgesOfAllKindsThatOneOrderCompletesComeInTheOrderOfTheList) {
+    badges.populateMedalProgress(std::vector(badges.getNumberOfBadges(), 29));
+    for (const int varetti : {41, 47, 56, 78}) user.recordCustomerVisit(varetti);
+    badges.recordServeOrder("Ilse Varetti", {.waiting = 100}, 0, {"truffle", "small"});
+
+    for (const char* title : {"Order Expert", "Varetti Family", "Light Dessert", "Trufflicious", ""}) {
+        EXPECT_EQ(text("title_txt"), title);
+        driver.step(149);
+    }
+}
+
 TEST_F(Banner, APressSendsItAwayTwoFramesLater) {
     badges.recordPayDay();
     driver.step(20);

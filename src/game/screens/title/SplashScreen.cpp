@@ -14,11 +14,12 @@ constexpr double videoAdDelaySeconds = 2;
 
 const std::string_view SplashScreen::developerGesture = VELLORA_DEVELOPER_GESTURE;
 
-SplashScreen::SplashScreen(GameModule& gameObj)
+SplashScreen::SplashScreen(GameModule& gameObj, UseIris useIris)
     : Screen(gameObj, "splashScreenMC"),
       settings(clip->clip("settings")),
       settingsBack(settings.child("inside.back_btn")),
       mutePair(gameObj, settings.clip("inside")) {
+    clip->child("iris").visible = useIris == UseIris::yes;
     setupScreen();
 }
 

@@ -5,13 +5,15 @@
 
 namespace game {
 
+enum class UseIris;
+
 /// The title screen: Play, and the settings panel, whose hidden buttons take the gesture that switches developer mode.
 class SplashScreen : public Screen {
 public:
     /// The hidden buttons to press, in order, each by the digit that ends its name. A setting of the build.
     static const std::string_view developerGesture;
 
-    explicit SplashScreen(GameModule& gameObj);
+    SplashScreen(GameModule& gameObj, UseIris useIris);
 
 private:
     void setupScreen();
