@@ -150,9 +150,9 @@ struct Notifications : Double<engine::Notifications> {
 };
 
 struct Dialogs : engine::Dialogs {
-    engine::Connection show(const engine::Dialog& dialog, Listener listener) override {
+    engine::Connection show(const engine::Dialog& dialog, const Listener& listener) override {
         shown = dialog;
-        return closed.connect(std::move(listener));
+        return closed.connect(listener);
     }
 
     engine::Dialog shown;
@@ -167,16 +167,16 @@ struct Sharing : Double<engine::Sharing> {
     }
     std::string version() const override { return "2"; }
     bool canShare() const override { return holds("supported"); }
-    void share(Text text, std::shared_ptr<const engine::Image> picture, Text url) override {
+    void share(Text text, const std::shared_ptr<const engine::Image>& picture, Text url) override {
         add("share", text, picture ? "picture" : "nothing", url);
     }
 };
 
 struct RemoteFiles : Double<engine::RemoteFiles> {
     using Double::Double;
-    engine::Connection load(Text url, Listener listener) override {
+    engine::Connection load(Text url, const Listener& listener) override {
         add("load", url);
-        return loaded.connect(std::move(listener));
+        return loaded.connect(listener);
     }
 
     engine::Signal<const std::optional<std::string>&> loaded;

@@ -15,7 +15,7 @@ struct Date {
     int month = 1;
     int day = 1;
 
-    auto operator<=>(const Date&) const = default;
+    auto operator<=>(const Date&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm
 };
 
 /// The device's language, calendar and browser.
@@ -98,7 +98,7 @@ public:
     virtual ~Dialogs() = default;
 
     /// The listener may be called before this returns.
-    virtual Connection show(const Dialog&, Listener) { return {}; }
+    virtual Connection show(const Dialog&, const Listener&) { return {}; }
 };
 
 /// Hands a text, a picture and a link to another program of the player's choice.
@@ -118,7 +118,7 @@ public:
     [[nodiscard]] virtual bool isSupported() const { return false; }
     [[nodiscard]] virtual std::string version() const { return {}; }
     [[nodiscard]] virtual bool canShare() const { return false; }
-    virtual void share(const std::string& /*text*/, std::shared_ptr<const Image>, const std::string& /*url*/) {}
+    virtual void share(const std::string& /*text*/, const std::shared_ptr<const Image>&, const std::string& /*url*/) {}
 
     Signal<const Result&> results;
 };
@@ -132,7 +132,7 @@ public:
     virtual ~RemoteFiles() = default;
 
     /// A failure that is known at once may be reported before this returns.
-    virtual Connection load(const std::string& /*url*/, Listener listener) {
+    virtual Connection load(const std::string& /*url*/, const Listener& listener) {
         listener(std::nullopt);
         return {};
     }

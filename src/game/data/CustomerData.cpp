@@ -74,9 +74,9 @@ std::vector<int> CustomerData::getCustomerLineupForMenu() const {
         return row ? row->rank : index;
     });
 
-    const auto strangers =
-        std::ranges::stable_partition(lineup, [this](int index) { return gameObj.userData->hasMetCustomer(index); });
-    std::reverse(lineup.begin(), strangers.begin());
+    const auto isMet = [this](int index) { return gameObj.userData->hasMetCustomer(index); };
+    const auto firstStranger = std::stable_partition(lineup.begin(), lineup.end(), isMet);
+    std::reverse(lineup.begin(), firstStranger);
     return lineup;
 }
 

@@ -10,6 +10,9 @@
 
 namespace game {
 
+// The operations keep the spellings by which the package's users know them.
+// NOLINTBEGIN(readability-identifier-naming)
+
 /// The game's one door to ads and device services; each operation is described where it leads. It reports nothing to
 /// its callers: what fails is logged. An empty text stands for one that is not given.
 class WexoAne : public Singleton<WexoAne> {
@@ -45,8 +48,8 @@ public:
     void hideUnityAdBanner() { videoAds.hideBanner(); }
 
     // The mix of two networks.
-    void initAds(Text appType = "kids", Text displayQuality = "high", int banner_position = 1) {
-        mix.init(appType, displayQuality, banner_position);
+    void initAds(Text appType = "kids", Text displayQuality = "high", int position = 1) {
+        mix.init(appType, displayQuality, position);
     }
     void initInmobi(Text interID = {}, Text displayQuality = "best") { mix.initInmobiAlone(interID, displayQuality); }
     void show_ad_at(int year = 2014, int month = 1, int date = 1) { mix.gateUntil({year, month, date}); }
@@ -99,8 +102,8 @@ public:
     void invokeDialog(Text txt) { device.showAlert(txt); }
     void quitGameDialog() { device.askToQuit(getSysLang()); }
     void initNativeShare() { device.initSharing(); }
-    void nativeShare(Text scTxt, Text tcTxt, Text enTxt, engine::ImagePtr picture, Text url) {
-        device.share({scTxt, tcTxt, enTxt}, std::move(picture), url);
+    void nativeShare(Text scTxt, Text tcTxt, Text enTxt, const engine::ImagePtr& picture, Text url) {
+        device.share({scTxt, tcTxt, enTxt}, picture, url);
     }
     void moreGames(Text appleKey = BuildSettings::defaultStorePage, Text androidKey = BuildSettings::defaultStorePage) {
         device.openStorePage(appleKey, androidKey);
@@ -121,5 +124,7 @@ private:
     ImageSaver saver{context.runtime.library};
     DeviceServices device{context};
 };
+
+// NOLINTEND(readability-identifier-naming)
 
 }  // namespace game

@@ -91,9 +91,9 @@ private:
 
 }  // namespace
 
-engine::Connection CurlFiles::load(const std::string& url, Listener listener) {
+engine::Connection CurlFiles::load(const std::string& url, const Listener& listener) {
     [[maybe_unused]] static const CURLcode startUp = curl_global_init(CURL_GLOBAL_DEFAULT);
-    return engine::Connection(std::make_shared<Download>(timers, url, limits, std::move(listener)));
+    return engine::Connection(std::make_shared<Download>(timers, url, limits, listener));
 }
 
 }  // namespace platform

@@ -16,7 +16,7 @@ class CurlFiles : public engine::RemoteFiles {
 public:
     explicit CurlFiles(engine::Timers& timers, DownloadLimits limits = {}) : timers(timers), limits(limits) {}
 
-    engine::Connection load(const std::string& url, Listener listener) override;
+    engine::Connection load(const std::string& url, const Listener& listener) override;
 
 private:
     engine::Timers& timers;

@@ -34,7 +34,7 @@ public:
 /// A message box holds the program until it is closed.
 class MessageBoxes : public engine::Dialogs {
 public:
-    engine::Connection show(const engine::Dialog& dialog, Listener listener) override {
+    engine::Connection show(const engine::Dialog& dialog, const Listener& listener) override {
         std::vector<SDL_MessageBoxButtonData> buttons;
         for (const std::string& label : dialog.buttons)
             buttons.push_back({.buttonid = static_cast<int>(buttons.size()), .text = label.c_str()});

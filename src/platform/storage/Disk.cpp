@@ -12,7 +12,7 @@ namespace platform {
 namespace {
 
 struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+    void operator()(std::FILE* file) const { std::fclose(file); }  // NOLINT(cppcoreguidelines-owning-memory)
     void operator()(DIR* folder) const { ::closedir(folder); }
 };
 

@@ -26,7 +26,8 @@ TEST_F(DeviceServicesTest, TheRatingPromptSpeaksTheDevicesOwnLanguage) {
         device.code = language;
         facade.createRatingPrompt("app");
         facade.showRatingDialog();
-        EXPECT_EQ(calls(), (Lines{"create app 3 " + question + buttons, "prompt " + question}));
+        const std::string texts = question + buttons;
+        EXPECT_EQ(calls(), (Lines{"create app 3 " + texts, "prompt " + question}));
     }
 }
 

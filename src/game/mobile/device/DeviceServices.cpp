@@ -81,10 +81,10 @@ void DeviceServices::initSharing() {
     });
 }
 
-void DeviceServices::share(const SharedText& text, engine::ImagePtr picture, const std::string& url) {
+void DeviceServices::share(const SharedText& text, const engine::ImagePtr& picture, const std::string& url) {
     if (!services.sharing->canShare()) return;
 
-    services.sharing->share(text.in(services.device->language()), std::move(picture), url);
+    services.sharing->share(text.in(services.device->language()), picture, url);
 }
 
 void DeviceServices::openStorePage(const std::string& appleKey, const std::string& androidKey) {
@@ -96,7 +96,7 @@ void DeviceServices::openStorePage(const std::string& appleKey, const std::strin
 }
 
 std::string DeviceServices::language(const std::string& specified, bool isOneChinese) const {
-    const std::string code = specified.empty() ? services.device->language() : specified;
+    std::string code = specified.empty() ? services.device->language() : specified;
     if (code == "zh-SG") return "zh-CN";
     if (code == "zh-HK" || code == "zh-MO" || code == "zh-TW") return isOneChinese ? "zh-CN" : "zh-TW";
     return code;

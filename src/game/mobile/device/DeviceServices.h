@@ -26,7 +26,7 @@ public:
     void askToQuit(std::string_view language);
 
     void initSharing();
-    void share(const SharedText& text, engine::ImagePtr picture, const std::string& url);
+    void share(const SharedText& text, const engine::ImagePtr& picture, const std::string& url);
 
     void openStorePage(const std::string& appleKey, const std::string& androidKey);
 
