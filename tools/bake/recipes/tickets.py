@@ -51,8 +51,8 @@ def sauce_cell(row):
 
 
 def cream_cell(row):
-    swirls = [use("food/creams.svg#swirl", x=x, y=13, scale=.51) for x in (70.5, 40.5, 55.5)]
-    return emblem("creams", row["id"], x=14.5, y=13) + coloured("creams", row["id"], *swirls)
+    servings = [use("food/creams.svg#serving", x=x, y=13, scale=.53) for x in (43, 69)]
+    return emblem("creams", row["id"], x=14.5, y=13) + coloured("creams", row["id"], *servings)
 
 
 def shaker_cell(row):

@@ -88,7 +88,7 @@ def bake_cream(out, row):
     cream = row["id"]
     bake_dollops(out, cream)
     window = (coloured("creams", cream, part("cream_level", tint=row["tint"])) + part("urn_glass")
-              + emblem("creams", cream, x=37, y=34, scale=1.15))
+              + emblem("creams", cream, x=39, y=36, scale=1))
     out.sheet(f"top_bins/bin_{cream}.png", window, URN_WINDOW)
     out.sheet(f"top_bins/nozzle_{cream}.png", coloured("creams", cream, part("cream_nozzle")), (26, 22))
 
