@@ -21,7 +21,8 @@ DISPENSER_PARTS = {
 # (width, height, turn, detail) for each frame.
 DOLLOP_POSES = [(.4, .8, 0, ""), (.52, .9, 0, ""), (.65, 1, 0, "dollop_gleam"), (.78, 1, 0, ""),
                 (.9, 1, -8, "dollop_fold"), (.9, 1, 8, "dollop_gleam"), (.9, 1, 14, "dollop_fold"), (.9, 1, -6, ""),
-                (.9, 1, 2, "dollop_fold"), (.9, 1, -10, "dollop_gleam"), (.9, 1, 10, "dollop_fold"), (.9, 1, 0, "")]
+                (.9, 1, 2, "dollop_fold"), (.9, 1, -10, "dollop_gleam"), (.9, 1, 10, "dollop_fold"),
+                (.9, 1, 0, "dollop_fold")]
 DOLLOP_BACKING = 30  # a cell with room for the outline
 
 

@@ -12,6 +12,7 @@ SOLES_Y = 195
 # At the counter the neck of the tallest stands at the first y, and that of a child on tiptoe at the second.
 TALL, SHORT = (165, 146), (108, 160)
 TILES = {"sunny": "mango", "shy": "leaf", "bold": "lagoon", "posh": "strawberry", "cool": "grape"}
+STRIDE_TILTS = {"step": -1.5, "walk3": -3, "walk1": 3.5}
 ON_THE_WAY = 0.6  # How far the arms have come in the first frame of a reaction.
 
 
@@ -32,7 +33,9 @@ def small_figure(person, pose, mood):
 def small_frames(person):
     """Frames 0 to 2 stand; a walk goes 0, 1, 2, 5, 2, 1, 0, 3, 4, 3."""
     still = {"left": HOLD} if person.prop else MANNERS[person.manner].stroll
-    poses = [POSES[name]._replace(**still) for name in ("stand", "tap1", "tap2", "step", "walk3", "walk1")]
+    poses = [POSES[name]._replace(**still) for name in ("stand", "tap1", "tap2")]
+    # The game lifts a walker at each stride. A stride that sank would cancel that, and he would seem to glide.
+    poses += [POSES[name]._replace(sink=0, tilt=tilt, **still) for name, tilt in STRIDE_TILTS.items()]
     mood = MOODS["neutral"]._replace(gaze=(-2.5, 0))
     return [group(small_figure(person, pose, mood), x=SMALL[0] / 2 + 1, y=SOLES_Y) for pose in poses]
 
