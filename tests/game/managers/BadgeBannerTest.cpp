@@ -55,6 +55,15 @@ TEST_F(Banner, BadgesOfAllKindsThatOneOrderCompletesComeInTheOrderOfTheList) {
     }
 }
 
+TEST_F(Banner, EveryDescriptionStaysLargeEnoughToRead) {
+    badges.recordPayDay();
+    engine::TextField& field = shown()->text("panel.description_txt");
+    for (int badge = 0; badge < badges.getNumberOfBadges(); ++badge) {
+        field.setText(badges.getChallengeDescription(badge));
+        EXPECT_GE(field.fittedSize(), 9) << field.text();
+    }
+}
+
 TEST_F(Banner, APressSendsItAwayTwoFramesLater) {
     badges.recordPayDay();
     driver.step(20);
