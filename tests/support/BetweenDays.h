@@ -18,7 +18,6 @@ public:
 
     [[nodiscard]] bool shows(std::string_view path) const { return findShown(path) != nullptr; }
     [[nodiscard]] std::string textOf(std::string_view path) const;
-    [[nodiscard]] int timesPlayed(const std::string& sound) const { return platform.audio.timesPlayed(sound); }
 
     /// The picture on the stage that shows this frame of a preloaded sheet; none if none does.
     [[nodiscard]] const engine::Bitmap* pictureOf(std::string_view sheet, int frame) const;

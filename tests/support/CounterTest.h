@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/data/GameData.h"
 #include "game/managers/CustomerManager.h"
 #include "game/managers/TicketManager.h"
 #include "game/screens/hud/GameHUD.h"
@@ -15,7 +14,6 @@ protected:
     [[nodiscard]] game::GameHUD& hud() const { return *g.game.hud; }
     [[nodiscard]] game::TicketManager& tickets() const { return *g.game.ticketManager; }
     [[nodiscard]] game::CustomerManager& lobby() const { return *g.game.customerManager; }
-    [[nodiscard]] int timesPlayed(const std::string& sound) const { return g.platform.audio.timesPlayed(sound); }
 
     /// The number of the hanger ticket; 0 for none.
     [[nodiscard]] int hanging() const { return tickets().hangerTicket() ? tickets().hangerTicket()->ticketNumber : 0; }
@@ -24,14 +22,7 @@ protected:
     void addTickets(int count) {
         for (int position = 0; position < count; ++position)
             tickets().addTicket(lobby().customerLineup().at(position))->finishDrawingTicket();
-        settle();
-    }
-
-    /// Long enough for every ticket and panel to come to rest.
-    void settle() { g.step(15); }
-
-    void grantUpgrade(game::Profile& career, std::string_view tag) const {
-        career.bonusUpgrades.set(g.game.gameData->getUpgradeIndexFromTag(tag), 1);
+        g.settle();
     }
 
     TestShift g{{.width = 480, .height = 320, .touch = GetParam(), .storage = nullptr}};

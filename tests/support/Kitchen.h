@@ -3,10 +3,11 @@
 #include "game/screens/build/BuildScreen.h"
 #include "game/screens/hud/GameHUD.h"
 #include "game/screens/mix/MixScreen.h"
-#include "support/TestGame.h"
+#include "support/TestShift.h"
 
-/// A running day, with the gestures that the build and mix stations take.
-class Kitchen : public TestGame {
+/// A shift that has begun with a chosen career, and the smaller moves of the build and mix stations: for tests that
+/// stop halfway, or do it wrong on purpose.
+class Kitchen : public TestShift {
 public:
     struct Career {
         int rank = 2;
@@ -20,11 +21,8 @@ public:
     explicit Kitchen(const Career& career, const playtest::DriverOptions& options = {});
     Kitchen() : Kitchen(Career{}) {}
 
-    [[nodiscard]] game::BuildScreen& build() { return *game.buildScreen; }
-    [[nodiscard]] game::MixScreen& mix() { return *game.mixScreen; }
-
-    /// Asks the HUD for a station unless it is shown, and waits for the slide.
-    void goTo(game::StationName station);
+    /// On the first day: goes on at the build station, without the tour and the order that would lead there.
+    void skipToTutorialMeter();
     void waitForMode(game::BuildScreen::Mode mode);
 
     /// At the build station: takes a cup, and waits until it stands under the machines.
@@ -36,13 +34,9 @@ public:
     /// Presses the pour button when the dot is near `fraction`, and tells where it stood.
     double pour(double fraction = 0.5);
 
-    /// Takes a cup and makes its three pours. The syrup is still falling.
-    const game::Cup& fillCup(const std::string& size = "medium", const std::string& mixable = "strawberries",
-                             const std::string& syrup = "berrysyrup");
-
-    /// Fills a cup and follows it to the mix station.
-    const game::Cup& buildCup(const std::string& size = "medium", const std::string& mixable = "strawberries",
-                              const std::string& syrup = "berrysyrup");
+    /// A cup for nobody's order, of what any career has.
+    const game::Cup& fillCup() { return fill(plainOrder("medium")); }
+    const game::Cup& buildCup() { return build(plainOrder("medium")); }
 
     /// Builds a cup, and waits until it blends on that blender.
     const game::Cup& startBlend(int blender, const std::string& size = "medium");
@@ -50,9 +44,6 @@ public:
     /// Where to grab a cup at the mix station whose origin is at `place`.
     [[nodiscard]] static engine::Point grip(engine::Point place) { return place + engine::Point{8, -30}; }
 
-    /// Drags a cup until its origin is at `place`, and lets go.
-    void carry(const game::Cup& cup, engine::Point place);
-
-    /// Long enough for any cup or panel to come to rest.
-    void settle() { step(20); }
+private:
+    [[nodiscard]] static game::CustomerOrder plainOrder(const std::string& size);
 };

@@ -1,5 +1,6 @@
 #include "support/TestGame.h"
 
+#include "game/data/GameData.h"
 #include "game/events/GameControls.h"
 #include "game/screens/hud/GameHUD.h"
 
@@ -38,4 +39,8 @@ bool TestGame::isAt(game::StationName station) const {
 
 void TestGame::waitForStation(game::StationName station) {
     waitUntil(nameOf(station), [&] { return isAt(station); });
+}
+
+void TestGame::grantUpgrade(game::Profile& career, std::string_view tag) const {
+    career.bonusUpgrades.set(game.gameData->getUpgradeIndexFromTag(tag), 1);
 }

@@ -22,4 +22,12 @@ public:
     /// Whether that station is shown and stands still.
     [[nodiscard]] bool isAt(game::StationName station) const;
     void waitForStation(game::StationName station);
+
+    /// Long enough for any cup, ticket or panel to come to rest.
+    void settle() { step(20); }
+
+    /// For a `ProfileChange`: the career owns the shop's upgrade of that tag.
+    void grantUpgrade(game::Profile& career, std::string_view tag) const;
+
+    [[nodiscard]] int timesPlayed(const std::string& sound) const { return platform.audio.timesPlayed(sound); }
 };

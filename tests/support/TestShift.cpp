@@ -2,6 +2,7 @@
 
 #include "game/data/CustomerData.h"
 #include "game/managers/CustomerManager.h"
+#include "game/screens/build/BuildScreen.h"
 #include "game/screens/giveorder/GiveOrderScreen.h"
 #include "game/screens/hud/GameHUD.h"
 #include "game/screens/mix/MixScreen.h"
@@ -25,19 +26,32 @@ CustomerOrder TestShift::takeOrder() {
     return game.customerData->getCustomerOrderData(customer);
 }
 
-void TestShift::build(const CustomerOrder& order) {
+const Cup& TestShift::fill(const CustomerOrder& order) {
     goTo(StationName::build);
-    workUntil(
-        "a filled cup", [&] { return isAt(StationName::mix); }, [&] { playtest::BuildWork(game, hand).fill(order); });
+    const auto isSyrupPoured = [&] {
+        const Cup* cup = buildScreen().currentCup();
+        return cup && cup->contents().syrupFillPercent;
+    };
+    workUntil("a filled cup", isSyrupPoured, [&] { playtest::BuildWork(game, hand).fill(order); });
+    return *buildScreen().currentCup();
+}
+
+const Cup& TestShift::build(const CustomerOrder& order) {
+    const Cup& cup = fill(order);
+    waitForStation(StationName::mix);
+    settle();
+    return cup;
 }
 
 void TestShift::startBlending(int blender) {
-    carry(*game.mixScreen->newestWaitingCup(), MixLayout::blenderPlace(blender));
+    const Cup& cup = *mixScreen().newestWaitingCup();
+    carry(cup, MixLayout::blenderPlace(blender));
+    waitUntil("the blend to start", [&] { return cup.isReallyBlending(); });
 }
 
 void TestShift::blend(const CustomerOrder& order) {
     startBlending(0);
-    const Cup& cup = *game.mixScreen->cupOnBlender(0);
+    const Cup& cup = *mixScreen().cupOnBlender(0);
     waitUntil("the blend", [&] { return playtest::framesLeftToBlend(cup, order) <= 0; });
     carry(cup, MixLayout::cupDoneTarget);
     waitForStation(StationName::topping);
@@ -65,7 +79,7 @@ void TestShift::openBin(const std::string& topping, double offset) {
         topping, [&] { return isOpen; }, [&] { isOpen = toppingWork.openBin(topping, offset); });
 }
 
-void TestShift::pour() {
+void TestShift::pourTopping() {
     press(overCup);
     workUntil(
         "the pour to end", [&] { return !toppingScreen().isPouring(); }, [&] { toppingWork.swingCup(); });
@@ -80,9 +94,10 @@ void TestShift::waitForBins() {
 }
 
 void TestShift::carry(const Cup& cup, engine::Point place) {
-    waitUntil("the cup to stand", [&] { return cup.move() == Cup::Move::none; });
-    hand.carry(*cup.clip, place);
-    while (hand.isDown()) hand.step([] {});
+    const std::optional<engine::Point> grip = pressPoint(*cup.clip);
+    if (!grip) throw playtest::Stuck("The cup is out of reach");
+
+    drag(*grip, *grip + place - cup.clip->position());
 }
 
 void TestShift::workUntil(std::string_view what, const std::function<bool()>& isDone,

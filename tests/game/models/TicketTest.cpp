@@ -71,7 +71,7 @@ protected:
         g.waitForBins();
         addTickets(1);
         g.press("ticket_left_btn");
-        settle();
+        g.settle();
         ticket = tickets().hangerTicket();
     }
 
@@ -96,7 +96,7 @@ TEST_P(TicketDrag, NeedsAFinishedCupAndReturnsFromAMiss) {
     const double left = cup.clip->x;
     for (const Point miss : {Point{left - 20, 250}, {left + 144, 250}, {left + 88, 160}}) {
         g.drag(onHanger, miss);
-        settle();
+        g.settle();
         EXPECT_EQ(cup.attachedTicket(), nullptr);
         EXPECT_EQ(g.inLayout(*ticket->clip), onHanger);
         EXPECT_EQ(ticket->clip->scaleX, 1);
@@ -118,10 +118,10 @@ TEST_P(TicketDrag, ShrinksOntoTheTentRidesToTheCustomerAndMakesWayForTheNext) {
 
     const engine::DisplayObject& hanger = hud().clip->child("sidetray");
     g.waitForStation(StationName::giveOrder);
-    settle();
+    g.settle();
     EXPECT_EQ(hanger.x, 630);
     g.waitForStation(StationName::order);
-    settle();
+    g.settle();
     EXPECT_EQ(hanger.x, 480);
     EXPECT_EQ(hanging(), 2);
     EXPECT_EQ(tickets().tickets().size(), 1U);

@@ -21,7 +21,7 @@ TEST(BuildScreen, FillsACupAsTheMeterStoodAndSendsItToTheMixStation) {
     for (const bool touch : {false, true}) {
         Kitchen k({.rank = Kitchen::allSizes}, {.touch = touch});
         k.takeCup("large");
-        const Cup& cup = *k.build().currentCup();
+        const Cup& cup = *k.buildScreen().currentCup();
         EXPECT_EQ(cup.clip->position(), BuildScreen::cupCenter);
 
         const double iceCream = k.pour(0.9);
@@ -36,8 +36,8 @@ TEST(BuildScreen, FillsACupAsTheMeterStoodAndSendsItToTheMixStation) {
         k.waitForStation(StationName::mix);
 
         const CupContents& contents = cup.contents();
-        EXPECT_EQ(k.mix().newestWaitingCup(), &cup);
-        EXPECT_EQ(k.build().currentCup(), nullptr);
+        EXPECT_EQ(k.mixScreen().newestWaitingCup(), &cup);
+        EXPECT_EQ(k.buildScreen().currentCup(), nullptr);
         EXPECT_EQ(contents.size, "large");
         EXPECT_DOUBLE_EQ(contents.iceCreamAmount, 90 + 20 * iceCream);
         EXPECT_EQ(contents.mixable, "blueberries");
@@ -58,7 +58,7 @@ TEST(BuildScreen, TheIceCreamRisesOnceTheStreamHasLandedAndStopsExactlyOnItsMark
     Kitchen k({.rank = Kitchen::allSizes, .upgrades = {"autopour"}});
     for (const auto [size, risingFrames, height] : cases) {
         k.takeCup(size);
-        const double& amount = k.build().currentCup()->contents().iceCreamAmount;
+        const double& amount = k.buildScreen().currentCup()->contents().iceCreamAmount;
 
         // The auto-pour has had its first frame already.
         EXPECT_EQ(1 + k.waitUntil("the rise", [&] { return amount > 0; }), 28) << size;
@@ -81,7 +81,7 @@ TEST(BuildScreen, OffersTheOwnedSizesAndExplainsTheChoiceOnce) {
     k.press("bins.small");
     k.press("bins.large");
     k.settle();
-    EXPECT_EQ(k.build().currentCup()->contents().size, "small");
+    EXPECT_EQ(k.buildScreen().currentCup()->contents().size, "small");
     EXPECT_FALSE(k.findShown("bins.large") || k.findShown("bins.medium") || k.findShown("bins.small"));
     EXPECT_TRUE(k.game.userData->hasTrained("cups"));
     EXPECT_EQ(k.game.hud->whichContextTraining(), "none");
@@ -92,7 +92,7 @@ TEST(BuildScreen, EachMachinePaysOneBonusForEachCustomerOfTheDay) {
     const auto customers = std::ssize(k.game.customerManager->customerLineup());
     for (int cups = 1; cups <= customers + 1; ++cups) {
         k.takeCup();
-        EXPECT_FALSE(k.build().canPour());
+        EXPECT_FALSE(k.buildScreen().canPour());
         EXPECT_EQ(k.game.userData->getTipsToday(), 25 * std::min<std::int64_t>(cups, customers));
         k.settle();
         k.press("widget.trash_btn");
@@ -103,13 +103,13 @@ TEST(BuildScreen, EachMachinePaysOneBonusForEachCustomerOfTheDay) {
     k.step(100);
     k.pour();
     EXPECT_EQ(k.game.userData->getTipsToday(), 25 * customers + 10);
-    EXPECT_EQ(k.build().clip->clip("starburst").currentLabel(), "great");
+    EXPECT_EQ(k.buildScreen().clip->clip("starburst").currentLabel(), "great");
 }
 
 TEST(BuildScreen, AChoiceCanBeTakenBackUntilItIsPoured) {
     Kitchen k;
     reachMixables(k);
-    const CupContents& contents = k.build().currentCup()->contents();
+    const CupContents& contents = k.buildScreen().currentCup()->contents();
     k.press("mnms");
     EXPECT_EQ(contents.mixable, "") << "a locked button";
 
@@ -119,30 +119,30 @@ TEST(BuildScreen, AChoiceCanBeTakenBackUntilItIsPoured) {
 
     k.step(40);
     k.press("mixable_machine.rechoose_btn");
-    EXPECT_FALSE(k.build().canPour());
+    EXPECT_FALSE(k.buildScreen().canPour());
     k.choose("strawberries");
     k.step(40);
     k.pour();
-    k.press(k.inLayout(k.build().clip->child("mixable_machine.rechoose_btn"), {32, 40}));
+    k.press(k.inLayout(k.buildScreen().clip->child("mixable_machine.rechoose_btn"), {32, 40}));
     k.waitForMode(Mode::syrup);
     EXPECT_EQ(contents.mixable, "strawberries");
-    EXPECT_EQ(k.platform.audio.timesPlayed("press_machine_button.wav"), 1);
+    EXPECT_EQ(k.timesPlayed("press_machine_button.wav"), 1);
 }
 
 TEST(BuildScreen, SheetsThatArriveForADroppedChoiceDoNotStartTheMeter) {
     Kitchen k;
     reachMixables(k);
-    const auto trashed = k.build().currentCup()->shared_from_this();
+    const auto trashed = k.buildScreen().currentCup()->shared_from_this();
     k.press("pbcups");
-    ASSERT_FALSE(k.build().canPour()) << "its sheets are still loading";
+    ASSERT_FALSE(k.buildScreen().canPour()) << "its sheets are still loading";
     k.press("widget.trash_btn");
     k.step();
-    EXPECT_FALSE(k.build().meter().isRunning());
+    EXPECT_FALSE(k.buildScreen().meter().isRunning());
 
     reachMixables(k);
     EXPECT_TRUE(trashed->isDestroyed());
-    EXPECT_FALSE(k.build().canPour());
-    EXPECT_EQ(k.build().currentCup()->contents().mixable, "");
+    EXPECT_FALSE(k.buildScreen().canPour());
+    EXPECT_EQ(k.buildScreen().currentCup()->contents().mixable, "");
 }
 
 TEST(BuildScreen, AChoiceTakenBackWhileItLoadsStaysTakenBack) {
@@ -154,13 +154,13 @@ TEST(BuildScreen, AChoiceTakenBackWhileItLoadsStaysTakenBack) {
     k.settle();
 
     // As if the panel had slid clear of the machine before a slow load was in.
-    engine::Clip& panel = k.build().clip->clip("mixable_panel");
+    engine::Clip& panel = k.buildScreen().clip->clip("mixable_panel");
     k.press("strawberries");
     panel.visible = false;
     k.press("mixable_machine.rechoose_btn");
     panel.visible = true;
     k.settle();
-    EXPECT_FALSE(k.build().canPour());
+    EXPECT_FALSE(k.buildScreen().canPour());
     EXPECT_EQ(panel.y, 0);
 }
 
@@ -174,9 +174,9 @@ TEST(BuildScreen, TrashingInMidPourSilencesTheMachineAndBringsAFreshCup) {
 
     k.waitForMode(Mode::icecream);
     k.step(200);
-    EXPECT_EQ(k.build().mode(), Mode::icecream);
-    EXPECT_EQ(k.build().currentCup()->contents().iceCreamAmount, 0);
-    EXPECT_TRUE(k.mix().waitingCups().empty());
+    EXPECT_EQ(k.buildScreen().mode(), Mode::icecream);
+    EXPECT_EQ(k.buildScreen().currentCup()->contents().iceCreamAmount, 0);
+    EXPECT_TRUE(k.mixScreen().waitingCups().empty());
 }
 
 TEST(BuildScreen, APourGoesOnOutOfSightAndAWaitingMeterStartsOver) {
@@ -199,11 +199,11 @@ TEST(BuildScreen, TheNextCupComesWhenTheViewDoesNotFollowTheLastOne) {
     k.waitForMode(Mode::movecup);
 
     // As if the station were still sliding in, in which case the HUD drops the cup's request.
-    k.build().removeFromLeavingCups(sent);
+    k.buildScreen().removeFromLeavingCups(sent);
     reachMixables(k);
     k.choose("pbcups");
-    EXPECT_EQ(k.build().currentCup()->contents().mixable, "pbcups");
-    EXPECT_EQ(k.mix().waitingCups().size(), 1U);
+    EXPECT_EQ(k.buildScreen().currentCup()->contents().mixable, "pbcups");
+    EXPECT_EQ(k.mixScreen().waitingCups().size(), 1U);
 }
 
 TEST(BuildScreen, AFinishedCupCannotBeTrashedOnItsWayOut) {
@@ -221,7 +221,7 @@ TEST(BuildScreen, EveryButtonIsInReachAndClearOfTheTicketOnEveryScreen) {
         reachMixables(k);
         for (const char* id : {"pbcups", "birthdaycake", "pineapple", "mnms"}) {
             const engine::DisplayObject* button = k.findShown(id);
-            EXPECT_LT((k.build().getMachineButtonCoords(id) - k.inLayout(*button, {32, 32})).length(), 0.01);
+            EXPECT_LT((k.buildScreen().getMachineButtonCoords(id) - k.inLayout(*button, {32, 32})).length(), 0.01);
             EXPECT_TRUE(k.pressPoint(*button)) << id << " at " << width;
             EXPECT_LE(button->bounds().right(), k.game.OFFSCREEN_RIGHT - 85);
         }
@@ -231,11 +231,11 @@ TEST(BuildScreen, EveryButtonIsInReachAndClearOfTheTicketOnEveryScreen) {
 
 TEST(BuildScreen, TheTutorialTakesOnlyWhatItAsksForAndOnlyWhenItAsks) {
     Kitchen k({.rank = 1});
-    k.game.trainingStep = TrainingStep::awaitMeter;
+    k.skipToTutorialMeter();
     k.takeCup();
     k.step(2);
     k.press("widget.pour_btn");
-    EXPECT_FALSE(k.build().machineIsRunning()) << "the meter is still sliding in";
+    EXPECT_FALSE(k.buildScreen().machineIsRunning()) << "the meter is still sliding in";
 
     k.pour();
     EXPECT_EQ(k.game.trainingStep, TrainingStep::awaitIceCream);
@@ -256,12 +256,12 @@ TEST(BuildScreen, TheTutorialTakesOnlyWhatItAsksForAndOnlyWhenItAsks) {
     EXPECT_EQ(k.game.trainingStep, TrainingStep::putOnBlender);
 
     k.settle();
-    const Cup& cup = *k.mix().newestWaitingCup();
+    const Cup& cup = *k.mixScreen().newestWaitingCup();
     k.carry(cup, {155, 300});
     k.settle();
     k.carry(cup, MixLayout::blenderPlace(3));
     k.settle();
-    EXPECT_EQ(k.mix().cupOnBlender(1), &cup);
+    EXPECT_EQ(k.mixScreen().cupOnBlender(1), &cup);
     k.carry(cup, {400, 280});
     k.waitUntil(
         "a regular blend", [&] { return k.game.trainingStep == TrainingStep::sendToTopping; }, 450);

@@ -75,7 +75,7 @@ TEST(GiveOrderScreen, AnOrderMadeWithCareGoesFromTheCounterToTheTipJar) {
         g.waitForStation(StationName::order);
         EXPECT_EQ(g.user.getCustomerStars(g.customer), 1);
         EXPECT_EQ(g.user.getCustomerTotalOrders(g.customer), 1);
-        EXPECT_EQ(g.platform.audio.timesPlayed("customer_overjoyed.wav"), 1);
+        EXPECT_EQ(g.timesPlayed("customer_overjoyed.wav"), 1);
         EXPECT_EQ(g.toppingScreen().currentCup(), nullptr);
         EXPECT_TRUE(g.game.ticketManager->outOfTickets());
         EXPECT_TRUE(g.game.customerManager->waitline().empty());
@@ -109,7 +109,7 @@ TEST(GiveOrderScreen, ABadOrderCostsEveryStarAndEarnsNoTip) {
 
     EXPECT_EQ(g.user.getCustomerStars(g.customer), 0);
     EXPECT_EQ(g.textOf("starburst.burst.money"), " $0.00 ");
-    EXPECT_EQ(g.platform.audio.timesPlayed("singlecoin.wav") + g.platform.audio.timesPlayed("multicoin.wav"), 0);
+    EXPECT_EQ(g.timesPlayed("singlecoin.wav") + g.timesPlayed("multicoin.wav"), 0);
 }
 
 TEST(GiveOrderScreen, AShowThatIsCutShortBooksItsAwardsExactlyOnce) {
@@ -124,7 +124,7 @@ TEST(GiveOrderScreen, AShowThatIsCutShortBooksItsAwardsExactlyOnce) {
 
         EXPECT_EQ(g.user.getCustomerSeal(g.customer), Seal::bronze) << frames;
         EXPECT_EQ(g.user.getCustomerStars(g.customer), 0) << frames;
-        EXPECT_EQ(g.platform.audio.timesPlayed("getstar.wav"), frames == 10 ? 0 : 1);
+        EXPECT_EQ(g.timesPlayed("getstar.wav"), frames == 10 ? 0 : 1);
         badgeTallies.push_back(g.game.challengeManager->getMedalProgressArray());
     }
     EXPECT_THAT(badgeTallies, testing::Each(badgeTallies.back()));

@@ -76,25 +76,25 @@ TEST_P(Hud, TheTutorialAllowsOnlyTheTabThatItAsksFor) {
     g.platform.audio.forgetPlays();
     g.press("station_left_btn");
     EXPECT_FALSE(hud().duringTransition());
-    EXPECT_EQ(timesPlayed("buttonclick.wav"), 0);
+    EXPECT_EQ(g.timesPlayed("buttonclick.wav"), 0);
 
     g.press("station_right_btn");
     EXPECT_EQ(g.game.trainingStep, 3);
-    EXPECT_EQ(timesPlayed("buttonclick.wav"), 1);
+    EXPECT_EQ(g.timesPlayed("buttonclick.wav"), 1);
 }
 
 TEST_P(Hud, TheDoorbellMustBeBoughtAndBlinksOnlyAwayFromTheLobby) {
     g.startDay();
     g.goTo(build);
     waitForNextCustomer();
-    EXPECT_EQ(timesPlayed("doorchime.wav"), 0);
+    EXPECT_EQ(g.timesPlayed("doorchime.wav"), 0);
     EXPECT_EQ(alertFrame("hud_doorbell_sheet"), -1);
 
     Profile career = g.game.userData->getProfile();
-    grantUpgrade(career, "doorbell");
+    g.grantUpgrade(career, "doorbell");
     g.game.userData->setProfile(career);
     waitForNextCustomer();
-    EXPECT_EQ(timesPlayed("doorchime.wav"), 1);
+    EXPECT_EQ(g.timesPlayed("doorchime.wav"), 1);
     g.step(12);
     EXPECT_EQ(alertFrame("hud_doorbell_sheet"), 11);
     g.step();
@@ -102,7 +102,7 @@ TEST_P(Hud, TheDoorbellMustBeBoughtAndBlinksOnlyAwayFromTheLobby) {
 
     g.goTo(order);
     waitForNextCustomer();
-    EXPECT_EQ(timesPlayed("doorchime.wav"), 2);
+    EXPECT_EQ(g.timesPlayed("doorchime.wav"), 2);
     EXPECT_EQ(alertFrame("hud_doorbell_sheet"), -1);
 }
 

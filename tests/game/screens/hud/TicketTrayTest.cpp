@@ -24,7 +24,7 @@ protected:
     }
 
     void expectOnlyHanging(int number) {
-        settle();
+        g.settle();
         EXPECT_EQ(hanging(), number);
         EXPECT_THAT(ticketsInView(), testing::ElementsAre(number));
         EXPECT_EQ(placeOf(number), onHanger);
@@ -33,7 +33,7 @@ protected:
 
     void open() {
         g.press("toppanel");
-        settle();
+        g.settle();
     }
 
     void revisitLobby() {
@@ -56,7 +56,7 @@ TEST_P(Tray, ArrowsGoRoundTheTicketsAndOverGaps) {
         g.step();
         EXPECT_EQ(hanging(), expected);
     }
-    settle();
+    g.settle();
     EXPECT_THAT(ticketsInView(), testing::ElementsAre(3));
 }
 
@@ -72,7 +72,7 @@ TEST_P(Tray, DoesNothingWithoutTicketsDuringASlideOrInACloseUp) {
     g.press("toppanel");
     g.press("ticket_left_btn");
     EXPECT_FALSE(isOpen());
-    EXPECT_EQ(timesPlayed("dropticket.wav"), 0);
+    EXPECT_EQ(g.timesPlayed("dropticket.wav"), 0);
     expectOnlyHanging(2);
 }
 

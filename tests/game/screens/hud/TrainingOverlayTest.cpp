@@ -77,7 +77,7 @@ TEST(HelpFinger, FindsTheFirstBlenderThatItCanMean) {
     g.startBlend(1);
     EXPECT_EQ(fingerX("boostbutton"), asDrawn);
     g.startBlend(3);
-    EXPECT_EQ(fingerX("boostbutton"), g.mix().clip->child("boost3_btn").x);
+    EXPECT_EQ(fingerX("boostbutton"), g.mixScreen().clip->child("boost3_btn").x);
     for (const auto lesson : {"grilltimer", "chunky", "smooth"}) EXPECT_EQ(fingerX(lesson), 75 + 79) << lesson;
 }
 

@@ -35,7 +35,6 @@ public:
 
     [[nodiscard]] engine::Clip& menu() const { return *game.mainMenuScreen->clip; }
     [[nodiscard]] const std::string& text(std::string_view path) const { return menu().text(path).text(); }
-    [[nodiscard]] int timesPlayed(const std::string& sound) const { return platform.audio.timesPlayed(sound); }
 
     [[nodiscard]] engine::ImagePtr loadPicture(const std::string& file) {
         return platform.runtime.loader.loadNow(game::packagedPictureFolder + file);

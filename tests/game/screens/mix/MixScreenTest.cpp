@@ -1,4 +1,3 @@
-#include "game/core/TrainingStep.h"
 #include "game/data/CustomerData.h"
 #include "game/managers/BitmapManager.h"
 #include "game/managers/TicketManager.h"
@@ -26,7 +25,7 @@ engine::Point boosterOf(int blender) {
 std::string beaters(Kitchen& k) {
     std::string marks;
     for (int blender = 0; blender < MixLayout::numBlenders; ++blender) {
-        const double y = k.mix().blendholder.child("beater" + std::to_string(blender)).y;
+        const double y = k.mixScreen().blendholder.child("beater" + std::to_string(blender)).y;
         marks += y == -9 ? '^' : y == 87 ? 'v' : '?';
     }
     return marks;
@@ -91,7 +90,7 @@ TEST(MixScreen, CupsQueueForTheSpotAndGoBackFromWhereTheyCannotStay) {
     Kitchen k;
     const Cup& first = k.buildCup();
     const Cup& second = k.buildCup();
-    EXPECT_EQ(k.mix().newestWaitingCup(), &first);
+    EXPECT_EQ(k.mixScreen().newestWaitingCup(), &first);
 
     k.carry(first, doneArea);
     k.settle();
@@ -99,7 +98,7 @@ TEST(MixScreen, CupsQueueForTheSpotAndGoBackFromWhereTheyCannotStay) {
 
     k.carry(first, blenderPlace(0));
     k.settle();
-    EXPECT_EQ(k.mix().newestWaitingCup(), &second);
+    EXPECT_EQ(k.mixScreen().newestWaitingCup(), &second);
     k.carry(second, blenderPlace(0));
     k.settle();
     EXPECT_TRUE(standsAt(second, MixLayout::cupWaitTarget));
@@ -109,7 +108,7 @@ TEST(MixScreen, CupsQueueForTheSpotAndGoBackFromWhereTheyCannotStay) {
     k.carry(first, blenderPlace(1));
     k.settle();
     EXPECT_TRUE(standsAt(first, blenderPlace(0)));
-    EXPECT_EQ(k.mix().getTotalBlending(), 2);
+    EXPECT_EQ(k.mixScreen().getTotalBlending(), 2);
 }
 
 TEST(MixScreen, ACupThatIsDisplacedFromTheSpotComesBackWhetherOrNotItHadLeft) {
@@ -121,7 +120,7 @@ TEST(MixScreen, ACupThatIsDisplacedFromTheSpotComesBackWhetherOrNotItHadLeft) {
 
         // No drop leads from a blender back to the spot.
         returning->stopBlending();
-        k.mix().removeCupFromBlender(*returning);
+        k.mixScreen().removeCupFromBlender(*returning);
         returning->returnToMixWaiting();
         if (hasTimeToLeave) {
             k.settle();
@@ -140,7 +139,7 @@ TEST(MixScreen, ACupThatIsDisplacedFromTheSpotComesBackWhetherOrNotItHadLeft) {
 
         k.carry(displaced, blenderPlace(2));
         k.step();
-        EXPECT_EQ(k.mix().cupOnBlender(2), &displaced);
+        EXPECT_EQ(k.mixScreen().cupOnBlender(2), &displaced);
     }
 }
 
@@ -154,7 +153,7 @@ TEST(MixScreen, ACupCalledInBeforeItHasLeftTheBuildStationBringsBackTheTabs) {
 
     // Any cup that is set down calls the next one.
     k.press(Kitchen::grip(blenderPlace(0)));
-    EXPECT_EQ(k.mix().newestWaitingCup(), &cup);
+    EXPECT_EQ(k.mixScreen().newestWaitingCup(), &cup);
     k.settle();
     EXPECT_TRUE(k.findShown("station_left_btn"));
 }
@@ -184,10 +183,10 @@ TEST(MixScreen, ABeaterIsUpOnlyWhileACupHoversOverItsFreeBlender) {
 
 TEST(MixScreen, TheBeaterComesDownWhenTheTutorialTakesTheCupToAnotherBlender) {
     Kitchen k({.rank = 1});
-    k.game.trainingStep = TrainingStep::awaitMeter;
+    k.skipToTutorialMeter();
     k.startBlend(3);
     k.settle();
-    EXPECT_TRUE(k.mix().cupOnBlender(1));
+    EXPECT_TRUE(k.mixScreen().cupOnBlender(1));
     EXPECT_EQ(beaters(k), "vvvv");
 }
 
@@ -263,8 +262,8 @@ TEST(MixScreen, EachFingerKeepsItsOwnCup) {
     EXPECT_EQ(k.game.hud->currentStation(), StationName::mix) << "a cup is still in the hand";
 
     k.up(1);
-    EXPECT_EQ(k.mix().cupOnBlender(1), nullptr);
-    EXPECT_EQ(k.mix().cupOnBlender(3), &right);
+    EXPECT_EQ(k.mixScreen().cupOnBlender(1), nullptr);
+    EXPECT_EQ(k.mixScreen().cupOnBlender(3), &right);
 }
 
 TEST(MixScreen, ABoosterDoublesTheRateWhileItsOwnFingerIsDown) {
@@ -341,7 +340,7 @@ TEST(BlendAlarms, EachRingsAtItsOwnBlendEvenOutOfSight) {
 
 TEST(BlendAlarms, StayWhenTheCupIsPutBackAndGoWhenItMovesOn) {
     Kitchen k({.upgrades = {"chunkytimer"}});
-    const BlendAlarms& alarms = k.mix().alarms();
+    const BlendAlarms& alarms = k.mixScreen().alarms();
     const Cup& cup = k.startBlend(0);
     k.startBlend(2);
     EXPECT_FALSE(k.findShown("smoothtimer"));

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "game/data/GameData.h"
 #include "game/screens/order/OrderScreen.h"
 #include "support/CounterTest.h"
 
@@ -42,7 +43,7 @@ TEST_P(Lobby, TheDayEnds80FramesAfterComingBackToNothingLeft) {
     addTickets(1);
     g.goTo(StationName::build);
     sendEverybodyHome();
-    settle();
+    g.settle();
     EXPECT_EQ(clip().child("opensign").y, 281) << "the sign waits to be seen";
 
     // A ticket keeps the shop open.
@@ -50,13 +51,13 @@ TEST_P(Lobby, TheDayEnds80FramesAfterComingBackToNothingLeft) {
     g.step(100);
     EXPECT_EQ(clip().child("opensign").y, 320);
     EXPECT_EQ(clip().child("closedsign").y, 281);
-    EXPECT_EQ(timesPlayed("endofday.wav"), 0);
+    EXPECT_EQ(g.timesPlayed("endofday.wav"), 0);
 
     g.goTo(StationName::build);
     tickets().removeTicket(*tickets().hangerTicket());
     g.press("station_left_btn");
     g.waitUntil("the lobby", [&] { return g.game.orderScreen->isActive(); });
-    EXPECT_EQ(timesPlayed("endofday.wav"), 1);
+    EXPECT_EQ(g.timesPlayed("endofday.wav"), 1);
 
     // The frame of the activation was the first of the 80.
     g.step(78);

@@ -45,7 +45,7 @@ public:
     }
 
     void pourCream() {
-        pour();
+        pourTopping();
         waitForBins();
     }
 
@@ -212,7 +212,7 @@ TEST(ToppingScreen, APlaceableFallsFromTheOpenBinAtAPressAnywhereBelowIt) {
     g.step(30);
 
     EXPECT_THAT(g.cup().topper()->placeables(), ElementsAre(Field(&PlacedTopping::x, -22)));
-    EXPECT_EQ(g.platform.audio.timesPlayed("droptopping.wav"), 1);
+    EXPECT_EQ(g.timesPlayed("droptopping.wav"), 1);
 }
 
 TEST(ToppingScreen, AFinishedCupTakesNoMoreButCanStillBeThrownAway) {
@@ -264,7 +264,7 @@ TEST(ToppingScreen, TheTutorialAcceptsOnlyWhatItAsksFor) {
         EXPECT_FALSE(g.toppingScreen().isPouring()) << "from the bin beside " << topping;
 
         g.openBin(topping);
-        g.pour();
+        g.pourTopping();
         g.waitForBins();
         EXPECT_EQ(g.game.trainingStep, stepAfter);
         g.press("finish_btn");
