@@ -2,10 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/display/TextField.h"
 #include "game/data/UserData.h"
 #include "game/managers/CustomerManager.h"
 #include "game/screens/mix/MixScreen.h"
+#include "game/screens/title/SplashScreen.h"
 #include "platform/headless/MemoryStorage.h"
+#include "playtest/Camera.h"
 #include "playtest/Career.h"
 #include "playtest/Monkey.h"
 #include "support/TestGame.h"
@@ -141,6 +144,20 @@ TEST(WholeGame, TheKitchenCatchesUpWithAFullLobbyAndServesEveryoneTheirOwnSundae
     }
     EXPECT_THAT(served, testing::UnorderedElementsAreArray(lineup));
     EXPECT_GE(mostAtOnce, 3);
+}
+
+TEST(Camera, NotesTextThatHadToShrinkTooFar) {
+    TestGame g;
+    playtest::Camera camera(g, testing::TempDir());
+    g.press("settings_btn");
+    g.step(30);
+    camera.shoot("vellora-camera");
+    EXPECT_THAT(camera.smallPrint(), testing::IsEmpty());
+
+    g.game.splashScreen->clip->text("settings.inside.version_txt").setText(std::string(60, 'W'));
+    camera.shoot("vellora-camera");
+    EXPECT_THAT(camera.smallPrint(), testing::ElementsAre(testing::StartsWith("vellora-camera: \"WWW")));
+    std::filesystem::remove(testing::TempDir() + "vellora-camera.png");
 }
 
 }  // namespace

@@ -18,11 +18,12 @@ constexpr int longestAftermath = 10;  ///< of a press: a slide, or a cup on its 
 constexpr int longestDawdle = 3000;   ///< lets the customers pile up
 constexpr int slowestPace = 8;        ///< between two bursts of input, on average
 
+constexpr int spellsFreeToQuit = 10;
 constexpr int mostCalmPresses = 6;
 constexpr int beyondTheEdge = 20;  ///< a drag may end outside the window
 
 /// These undo or hold up a day's play, and would keep it from getting anywhere if pressed as often as the rest.
-constexpr std::array<std::string_view, 4> setbacks{"quit_btn", "delete_btn", "pause_btn", "trash_btn"};
+constexpr std::array<std::string_view, 3> setbacks{"delete_btn", "pause_btn", "trash_btn"};
 constexpr int setbackOdds = 8;
 
 /// Buttons, and what is grabbed as a whole: cups, tickets and alarms.
@@ -44,6 +45,7 @@ void Monkey::play(int frames) {
     const engine::Connection counting = driver.afterFrame([&] { ++played; });
     while (played < frames && driver.log.problems.empty()) {
         const int length = 1 + below(oneIn(longSpellOdds) ? longestWildSpell : briefWildSpell);
+        ++spellsSinceProgress;
         switch (below(3)) {
             case 0: runWild(length); break;
             case 1: meddle(length); break;
@@ -87,7 +89,7 @@ void Monkey::meddle(int frames) {
 void Monkey::drum(int frames) {
     const Point spot = somewhereThatMatters();
     for (int frame = 0; frame < frames; ++frame) {
-        driver.down(spot, 1);
+        putDown(spot, 1);
         driver.up(1);
         player.step();
     }
@@ -105,6 +107,7 @@ void Monkey::serveAnOrder() {
     const game::UserData& user = *driver.game.userData;
     player.playUntil("an order to be served",
                      [&, served = user.todayCustomers()] { return user.todayCustomers() != served; });
+    spellsSinceProgress = 0;
 }
 
 void Monkey::calmDown() {
@@ -131,7 +134,7 @@ void Monkey::moveFinger(int finger) {
     std::optional<Stroke>& stroke = strokes.at(finger);
     if (!stroke) {
         stroke = Stroke{somewhereThatMatters(), anywhere()};
-        driver.down(stroke->at, finger);
+        putDown(stroke->at, finger);
         if (oneIn(2)) liftFinger(finger);
     } else if (oneIn(3)) {
         liftFinger(finger);
@@ -139,6 +142,15 @@ void Monkey::moveFinger(int finger) {
         stroke->at = oneIn(2) ? stroke->target : (stroke->at + stroke->target) * 0.5;
         driver.move(stroke->at, finger);
     }
+}
+
+void Monkey::putDown(Point at, int finger) {
+    // Quitting would also get it out of a day that is stuck, before anybody has noticed.
+    const DisplayObject* quitButton = spellsSinceProgress > spellsFreeToQuit ? driver.findShown("quit_btn") : nullptr;
+    const game::GameModule& game = driver.game;
+    if (quitButton && game.runtime.stage.targetAt(game.resizerClip->localToGlobal(at)).isWithin(*quitButton)) return;
+
+    driver.down(at, finger);
 }
 
 void Monkey::liftFinger(int finger) {

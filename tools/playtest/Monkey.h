@@ -39,6 +39,7 @@ private:
 
     void misbehave(int firstFinger);
     void moveFinger(int finger);
+    void putDown(engine::Point at, int finger);
     void liftFinger(int finger);
     [[nodiscard]] engine::Point anywhere();
     [[nodiscard]] engine::Point somewhereThatMatters();
@@ -51,6 +52,7 @@ private:
     std::mt19937_64 generator;
     std::array<std::optional<Stroke>, fingerCount> strokes;
     int wildCount = 0;
+    int spellsSinceProgress = 0;
 };
 
 }  // namespace playtest
