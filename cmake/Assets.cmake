@@ -1,11 +1,17 @@
 set(VELLORA_ASSET_DIR ${PROJECT_BINARY_DIR}/assets CACHE PATH "Where the assets are baked")
 
-file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS assets/* tools/bake/*.py)
+set(baker ${PROJECT_SOURCE_DIR}/tools/bake/bake)
+file(GLOB_RECURSE asset_sources CONFIGURE_DEPENDS assets/* tools/bake/*.py tools/bake/*.conf)
+
+# A source that is deleted or renamed leaves no newer file behind, but it does change this list.
+set(asset_list ${PROJECT_BINARY_DIR}/asset-sources.txt)
+file(CONFIGURE OUTPUT ${asset_list} CONTENT "@asset_sources@" @ONLY)
+
 add_custom_command(
     OUTPUT assets.stamp
-    COMMAND ${PROJECT_SOURCE_DIR}/tools/bake/bake --out ${VELLORA_ASSET_DIR}
+    COMMAND ${baker} --out ${VELLORA_ASSET_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch assets.stamp
-    DEPENDS ${asset_sources}
+    DEPENDS ${baker} ${asset_sources} ${asset_list}
     COMMENT "Baking art and sound"
     USES_TERMINAL)
 add_custom_target(vellora_assets ALL DEPENDS assets.stamp)

@@ -1,7 +1,6 @@
 """Tests of the baker, on small sources in a temporary folder."""
 
 import json
-import sys
 import tempfile
 import unittest
 from pathlib import Path
@@ -9,17 +8,15 @@ from unittest import mock
 
 from PIL import Image
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-
-from bake import runner, sources  # noqa: E402
-from bake.api import BakeError, Job, source, tone, use  # noqa: E402
-from bake.cache import Cache  # noqa: E402
-from bake.drawing import documents, raster  # noqa: E402
-from bake.drawing.colours import rgb  # noqa: E402
-from bake.drawing.composer import compose  # noqa: E402
-from bake.output import Output  # noqa: E402
-from bake.recipes import clips  # noqa: E402
-from bake.recipes.cells import element as cells  # noqa: E402
+from bake import runner, sources
+from bake.api import BakeError, Job, source, tone, use
+from bake.cache import Cache
+from bake.drawing import documents, raster
+from bake.drawing.colours import rgb
+from bake.drawing.composer import compose
+from bake.output import Output
+from bake.recipes import clips
+from bake.recipes.cells import element as cells
 
 
 class WithSources(unittest.TestCase):
@@ -167,7 +164,3 @@ class Incremental(WithSources):
         self.assertTrue((self.out / "b").exists())
         self.bake(a)
         self.assertEqual(sorted(path.name for path in self.out.glob("[!.]*")), ["a", "foreign"])
-
-
-if __name__ == "__main__":
-    unittest.main()

@@ -1,19 +1,15 @@
 """Tests of the cast's paper doll, on the game's own drawings."""
 
-import sys
 import unittest
-from pathlib import Path
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-
-from bake import sources  # noqa: E402
-from bake.api import BakeError  # noqa: E402
-from bake.drawing import raster  # noqa: E402
-from bake.drawing.composer import compose  # noqa: E402
-from bake.recipes.cast import customers  # noqa: E402
-from bake.recipes.cast.moods import MOODS  # noqa: E402
-from bake.recipes.cast.poses import POSES  # noqa: E402
-from bake.recipes.cast.wardrobe import Person, cast  # noqa: E402
+from bake import sources
+from bake.api import BakeError
+from bake.drawing import raster
+from bake.drawing.composer import compose
+from bake.recipes.cast import customers
+from bake.recipes.cast.moods import MOODS
+from bake.recipes.cast.poses import POSES
+from bake.recipes.cast.wardrobe import Person, cast
 
 
 def picture(svg, area):
@@ -38,7 +34,9 @@ class Doll(unittest.TestCase):
 
     def test_a_mistake_in_a_person_is_named(self):
         cases = {'name="Nobody"': "nobody named Nobody", 'name="Mimsy" pose="fly"': "no pose 'fly'",
-                 'name="Mimsy" mod="sad"': "no attribute mod", 'name="Mimsy" prop="anvil"': "no #anvil"}
+                 'name="Mimsy" mod="sad"': "no attribute mod", 'name="Mimsy" prop="anvil"': "no #anvil",
+                 'name="Mimsy" hair="bob"': "cast.tsv: Mimsy: 'hair' needs 2 words",
+                 'name="Mimsy" manner="rude"': "cast.tsv: Mimsy: the manner is one of"}
         for attributes, message in cases.items():
             with self.subTest(attributes), self.assertRaisesRegex(BakeError, message):
                 compose(f"<person {attributes}/>")
@@ -47,7 +45,3 @@ class Doll(unittest.TestCase):
         with sources.recording() as read:
             compose('<person name="Tolko Brisco"/>')
         self.assertLessEqual({"cast.tsv", "art/cast/hats.svg", "../tools/bake/recipes/cast/poses.py"}, read)
-
-
-if __name__ == "__main__":
-    unittest.main()

@@ -1,16 +1,12 @@
 """Tests of the sound recipe and of the levels that the game's mixer relies on."""
 
-import sys
 import unittest
-from pathlib import Path
 
 import numpy as np
 
-sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-
-from bake.api import BakeError  # noqa: E402
-from bake.recipes import sounds  # noqa: E402
-from bake.recipes.sounds import effects, music, shaping, studio  # noqa: E402
+from bake.api import BakeError
+from bake.recipes import sounds
+from bake.recipes.sounds import effects, music, shaping, studio
 
 EFFECTS = dict(job.args for job in sounds.jobs() if job.function is sounds.bake_effect)
 
@@ -41,7 +37,3 @@ class Sounds(unittest.TestCase):
 
     def test_noise_and_scatter_come_out_the_same_every_time(self):
         np.testing.assert_array_equal(render("pour_solid"), render("pour_solid"))
-
-
-if __name__ == "__main__":
-    unittest.main()

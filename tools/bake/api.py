@@ -3,15 +3,18 @@
 from xml.sax.saxutils import quoteattr
 
 from .drawing.colours import PALETTE, mix, tone
+from .drawing.documents import load
 from .jobs import Job
 from .sources import ASSETS, BakeError, source, table
 
-__all__ = ["ASSETS", "PALETTE", "BakeError", "Job", "group", "mix", "source", "table", "tone", "use"]
+__all__ = [
+    "ASSETS", "PALETTE", "BakeError", "Job", "element", "group", "inside", "mix", "source", "table", "tone", "use",
+]
 
 
 def use(ref, **placement):
     """SVG text that places the drawing `file.svg#id` of assets/art/. Takes what `group` takes."""
-    return group(f"<use href={quoteattr('/' + ref.lstrip('/'))}/>", **placement)
+    return group(f"<use href={quoteattr('/' + ref)}/>", **placement)
 
 
 def group(*content, x=0, y=0, scale=1, rotate=0, flip=False, opacity=1, **variables):
@@ -26,3 +29,14 @@ def group(*content, x=0, y=0, scale=1, rotate=0, flip=False, opacity=1, **variab
     if opacity != 1:
         style += f"opacity:{opacity}"
     return f'<g transform="{transform}" style={quoteattr(style)}>{"".join(content)}</g>'
+
+
+def inside(ref, *content):
+    """SVG text for `content` cut to the shape `file.svg#id` of assets/art/."""
+    return f"<g data-inside={quoteattr('/' + ref)}>{''.join(content)}</g>"
+
+
+def element(ref):
+    """The source element of the drawing `file.svg#id` of assets/art/, to read what it says about itself."""
+    file, _, name = ref.partition("#")
+    return load(f"art/{file}").find(f"#{name}", None)[1]

@@ -1,6 +1,6 @@
 """The badges' icons, in colour and in the grey of one not yet earned."""
 
-from bake.api import Job, group, table, use
+from bake.api import Job, group, inside, table, use
 
 from .cast.body import Figure
 from .cast.moods import MOODS
@@ -49,7 +49,7 @@ def _heads(names):
     figures = [Figure(Person(row_of(name)), POSES["stand"], MOODS["smile"], outline=4) for name in names.split(", ")]
     scale, places = HUDDLES[len(figures)]
     heads = "".join(group(figure.head(), x=x, y=y, scale=scale) for figure, (x, y) in zip(figures, places))
-    return f'<g data-inside="/badges/medals.svg#porthole">{heads}</g>'
+    return inside("badges/medals.svg#porthole", heads)
 
 
 def _centred(medal, **colours):

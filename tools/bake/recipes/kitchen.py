@@ -7,7 +7,7 @@ from bake.api import PALETTE, Job, mix, table, use
 BEATER_FRAMES = 4
 BEATER_REACH = 14
 METER_STEPS = 3  # The frames over which the bar changes from one blend's colour to the next.
-UNBLENDED, OVERBLENDED = "#fff6e3", "#e8283f"
+UNBLENDED, OVERBLENDED = "cream", "#e8283f"
 RINGING_FRAMES = 9
 FIREWORK_FRAMES = 15
 FIREWORK_SIZE = (76, 84)
@@ -47,7 +47,7 @@ def bake_alarms(out, blends):
         out.sheet(f"alarm_{blend['id']}.png", body, (78, 21))
     out.sheet("mix_timertray.png", use("kitchen/alarms.svg#tray"), (102, 30))
 
-    swings = [round(math.sin(2 * math.pi * (frame + 0.5) / 3), 2) for frame in range(RINGING_FRAMES)]
+    swings = [round(math.sin(math.tau * (frame + 0.5) / 3), 2) for frame in range(RINGING_FRAMES)]
     ringing = [use("kitchen/alarms.svg#bells", rock=11 * swing, hammer=32 * swing, ring=1 if swing else 0.4)
                for swing in swings]
     out.sheet("alarm_sheet.png", [use("kitchen/alarms.svg#bells"), *ringing], (45, 24))

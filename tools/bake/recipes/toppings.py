@@ -2,9 +2,8 @@
 
 import math
 import random
-from xml.etree import ElementTree
 
-from bake.api import Job, group, source, table, use
+from bake.api import Job, element, group, inside, table, use
 
 from .fillings.labels import bake_announcement, on_plate
 
@@ -19,15 +18,16 @@ DISPENSER_PARTS = {
 }
 # A piece of cream swells as it leaves the nozzle and then rocks, so the pieces of a pile stop in different poses:
 # (width, height, turn, detail) for each frame.
-DOLLOP_POSES = [(.4, .8, 0, ""), (.52, .9, 0, ""), (.65, 1, 0, "dollop_gleam"), (.78, 1, 0, ""),
-                (.9, 1, -8, "dollop_fold"), (.9, 1, 8, "dollop_gleam"), (.9, 1, 14, "dollop_fold"), (.9, 1, -6, ""),
-                (.9, 1, 2, "dollop_fold"), (.9, 1, -10, "dollop_gleam"), (.9, 1, 10, "dollop_fold"),
-                (.9, 1, 0, "dollop_fold")]
-DOLLOP_BACKING = 30  # a cell with room for the outline
+DOLLOP_POSES = [
+    (0.4, 0.8, 0, ""), (0.52, 0.9, 0, ""), (0.65, 1, 0, "dollop_gleam"), (0.78, 1, 0, ""),
+    (0.9, 1, -8, "dollop_fold"), (0.9, 1, 8, "dollop_gleam"), (0.9, 1, 14, "dollop_fold"), (0.9, 1, -6, ""),
+    (0.9, 1, 2, "dollop_fold"), (0.9, 1, -10, "dollop_gleam"), (0.9, 1, 10, "dollop_fold"), (0.9, 1, 0, "dollop_fold"),
+]
+DOLLOP_BACKING = 30  # A cell with room for the outline.
 
 
 def jobs():
-    yield Job("top_bins/dispensers", bake_dispensers)
+    yield Job("toppings/dispensers", bake_dispensers)
     bakers = {"creams": bake_cream, "sauces": bake_sauce, "shakers": bake_shaker, "placeables": bake_placeable}
     for family, bake in bakers.items():
         for row in table(f"food/{family}.tsv"):
@@ -38,14 +38,14 @@ def jobs():
 
 def coloured(family, ingredient, *content):
     """`content` with the colour variables that the ingredient's own drawing sets."""
-    drawing = ElementTree.parse(source(f"art/food/{family}.svg")).find(f".//*[@id='{ingredient}']")
-    return f'<g style="{drawing.get("style")}">{"".join(content)}</g>'
+    colours = element(f"food/{family}.svg#{ingredient}").get("style")
+    return f'<g style="{colours}">{"".join(content)}</g>'
 
 
 def emblem(family, ingredient, **placement):
     """What tells a poured topping from the others of its family, in a 24 box."""
     if family == "shakers":
-        return group(use(f"food/shakers.svg#{ingredient}", scale=.5), **placement)
+        return group(use(f"food/shakers.svg#{ingredient}", scale=0.5), **placement)
     return use(f"food/{family}.svg#{ingredient}_emblem", **placement)
 
 
@@ -55,30 +55,30 @@ def piece(shaker, number, **placement):
     return use(f"food/shakers.svg#{shaker['id']}_{kind}", rotate=(number * 37 + 20) % 100 - 50, **placement)
 
 
-def part(name, **placement):
+def _part(name, **placement):
     return use(f"food/dispensers.svg#{name}", **placement)
 
 
-def label(family, ingredient, x, y):
-    return group(part("label"), emblem(family, ingredient, scale=1 if family == "shakers" else 1.15), x=x, y=y)
+def _label(family, ingredient, x, y):
+    return group(_part("label"), emblem(family, ingredient, scale=1 if family == "shakers" else 1.15), x=x, y=y)
 
 
 def bake_dispensers(out):
     for file, (drawing, size) in DISPENSER_PARTS.items():
-        out.sheet(f"top_bins/{file}.png", part(drawing), size)
+        out.sheet(f"top_bins/{file}.png", _part(drawing), size)
 
 
-def dollop(pose, *parts, **placement):
+def _dollop(pose, *parts, **placement):
     width, height, turn, _ = pose
     return group(*(use(f"food/creams.svg#{part}") for part in parts if part), scale=(width, height), rotate=turn,
                  **placement)
 
 
-def bake_dollops(out, cream):
+def _bake_dollops(out, cream):
     """The lit sides of a cream's pieces, and what lies behind them: a row of outlines over a row of shades."""
-    frames = [coloured("creams", cream, dollop(pose, "dollop", pose[-1], x=13, y=13)) for pose in DOLLOP_POSES]
+    frames = [coloured("creams", cream, _dollop(pose, "dollop", pose[-1], x=13, y=13)) for pose in DOLLOP_POSES]
     out.sheet(f"toppings/{cream}_pieces.png", frames, (26, 26))
-    backing = [dollop(pose, part, x=(column + .5) * DOLLOP_BACKING, y=(line + .5) * DOLLOP_BACKING)
+    backing = [_dollop(pose, part, x=(column + 0.5) * DOLLOP_BACKING, y=(line + 0.5) * DOLLOP_BACKING)
                for line, part in enumerate(("dollop_outline", "dollop_shade"))
                for column, pose in enumerate(DOLLOP_POSES)]
     out.bitmap(f"{cream}_backing", coloured("creams", cream, *backing),
@@ -87,38 +87,38 @@ def bake_dollops(out, cream):
 
 def bake_cream(out, row):
     cream = row["id"]
-    bake_dollops(out, cream)
-    window = (coloured("creams", cream, part("cream_level", tint=row["tint"])) + part("urn_glass")
-              + emblem("creams", cream, x=39, y=36, scale=1))
+    _bake_dollops(out, cream)
+    window = (coloured("creams", cream, _part("cream_level", tint=row["tint"])) + _part("urn_glass")
+              + emblem("creams", cream, x=39, y=36))
     out.sheet(f"top_bins/bin_{cream}.png", window, URN_WINDOW)
-    out.sheet(f"top_bins/nozzle_{cream}.png", coloured("creams", cream, part("cream_nozzle")), (26, 22))
+    out.sheet(f"top_bins/nozzle_{cream}.png", coloured("creams", cream, _part("cream_nozzle")), (26, 22))
 
 
 def bake_sauce(out, row):
     sauce = row["id"]
-    window = coloured("sauces", sauce, part("sauce_level")) + label("sauces", sauce, 26.5, 28) + part("urn_glass")
+    window = coloured("sauces", sauce, _part("sauce_level")) + _label("sauces", sauce, 26.5, 28) + _part("urn_glass")
     out.sheet(f"top_bins/bin_{sauce}.png", window, URN_WINDOW)
-    out.sheet(f"top_bins/nozzle_{sauce}.png", coloured("sauces", sauce, part("sauce_nozzle")), (26, 19))
+    out.sheet(f"top_bins/nozzle_{sauce}.png", coloured("sauces", sauce, _part("sauce_nozzle")), (26, 19))
 
 
 def bake_shaker(out, row):
     shaker, size = row["id"], int(row["size"])
     frames = [piece(row, number, x=size / 2, y=size / 2) for number in range(int(row["frames"]))]
     out.sheet(f"toppings/{shaker}_pieces.png", frames, (size, size))
-    window = (f'<g data-inside="/food/dispensers.svg#jar_pane">{part("heap", bed=row["bed"])}{heaped_pieces(row)}</g>'
-              + label("shakers", shaker, 27.5, 28) + part("hopper_glass"))
+    heap = inside("food/dispensers.svg#jar_pane", _part("heap", bed=row["bed"]), _heaped_pieces(row))
+    window = heap + _label("shakers", shaker, 27.5, 28) + _part("hopper_glass")
     out.sheet(f"top_bins/bin_{shaker}.png", window, HOPPER_WINDOW)
 
 
-def heaped_pieces(shaker):
+def _heaped_pieces(shaker):
     """Pieces in loose rows that fill a hopper's window nearly to the top."""
-    chance = random.Random(shaker["id"])
-    step = int(shaker["size"]) * .3 + 3.6
+    dice = random.Random(shaker["id"])
+    step = int(shaker["size"]) * 0.3 + 3.6
     width, height = HOPPER_WINDOW
-    places = [((column + line % 2 / 2) * step, 9 + line * step * .85)
+    places = [((column + line % 2 / 2) * step, 9 + line * step * 0.85)
               for line in range(math.ceil(height / step)) for column in range(math.ceil(width / step) + 1)]
-    chance.shuffle(places)
-    return "".join(piece(shaker, number, x=x + chance.uniform(-1, 1), y=y + chance.uniform(-1, 1))
+    dice.shuffle(places)
+    return "".join(piece(shaker, number, x=x + dice.uniform(-1, 1), y=y + dice.uniform(-1, 1))
                    for number, (x, y) in enumerate(places))
 
 

@@ -2,7 +2,8 @@
 
 import math
 
-from ...api import group
+from bake.api import group
+
 from . import head
 from .limbs import Limb, between
 from .poses import HANG, HOLD

@@ -1,6 +1,7 @@
 """A customer's two sheets and two thumbnails."""
 
-from ...api import group, use
+from bake.api import group, inside, use
+
 from .body import CHIN, Figure
 from .moods import MOODS
 from .poses import HOLD, MANNERS, POSES
@@ -19,13 +20,13 @@ ON_THE_WAY = 0.6  # How far the arms have come in the first frame of a reaction.
 def bake(out, row):
     person, empty_handed = Person(row), Person(row | {"prop": ""})
     name = f"customer_{person.clip_name}"
-    out.sheet(f"customers/{name}_large.png", large_frames(person), size=LARGE, columns=8)
-    out.sheet(f"customers/{name}_small.png", small_frames(person), size=SMALL)
-    out.sheet(f"thumbs/{name}_t1.png", thumbnail(empty_handed, met=True), size=THUMB)
-    out.sheet(f"thumbs/{name}_t2.png", thumbnail(empty_handed, met=False), size=THUMB)
+    out.sheet(f"customers/{name}_large.png", _large_frames(person), LARGE, columns=8)
+    out.sheet(f"customers/{name}_small.png", small_frames(person), SMALL)
+    out.sheet(f"thumbs/{name}_t1.png", _thumbnail(empty_handed, met=True), THUMB)
+    out.sheet(f"thumbs/{name}_t2.png", _thumbnail(empty_handed, met=False), THUMB)
 
 
-def small_figure(person, pose, mood):
+def _small_figure(person, pose, mood):
     """At the size of the lobby, with the origin between the feet."""
     return group(Figure(person, pose, mood, SMALL_TURN, SMALL_OUTLINE).whole(), scale=SMALL_SCALE)
 
@@ -37,10 +38,10 @@ def small_frames(person):
     # The game lifts a walker at each stride. A stride that sank would cancel that, and he would seem to glide.
     poses += [POSES[name]._replace(sink=0, tilt=tilt, **still) for name, tilt in STRIDE_TILTS.items()]
     mood = MOODS["neutral"]._replace(gaze=(-2.5, 0))
-    return [group(small_figure(person, pose, mood), x=SMALL[0] / 2 + 1, y=SOLES_Y) for pose in poses]
+    return [group(_small_figure(person, pose, mood), x=SMALL[0] / 2 + 1, y=SOLES_Y) for pose in poses]
 
 
-def large_frames(person):
+def _large_frames(person):
     """Neutral, two lead-ins, two frames for each reaction from best to worst, and three of talking."""
     manner = MANNERS[person.manner]
     talk = POSES[manner.talk]._replace(tilt=0)
@@ -68,7 +69,7 @@ def _at_counter(figure):
     return group(figure.bust(), x=LARGE[0] / 2, y=SHORT[1] + (TALL[1] - SHORT[1]) * min(1, share))
 
 
-def thumbnail(person, met):
+def _thumbnail(person, met):
     """A portrait on a tile; of someone not yet met, only the shadow, a little smaller so that its outline tells."""
     scale = 0.27 if met else 0.235
     figure = Figure(person, POSES["stand"], MOODS["smile"], outline=3)
@@ -76,5 +77,5 @@ def thumbnail(person, met):
     if not met:
         portrait = f'<g filter="url(/cast/thumbs.svg#shadow)">{portrait}</g>'
     tile = use("cast/thumbs.svg#tile", tile=TILES[person.manner] if met else "#c9bad6")
-    return (f'{tile}<g data-inside="/cast/thumbs.svg#frame">{portrait}</g>'
-            + use("cast/thumbs.svg#rim") + ("" if met else use("cast/thumbs.svg#query")))
+    query = "" if met else use("cast/thumbs.svg#query")
+    return tile + inside("cast/thumbs.svg#frame", portrait) + use("cast/thumbs.svg#rim") + query

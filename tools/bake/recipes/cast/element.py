@@ -1,6 +1,7 @@
 """The element <person>, which puts one of the cast into any drawing."""
 
-from ...api import BakeError, group
+from bake.api import BakeError, group
+
 from .body import Figure
 from .customers import SMALL_OUTLINE, SMALL_SCALE, SMALL_TURN
 from .moods import MOODS

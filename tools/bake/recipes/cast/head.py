@@ -1,8 +1,9 @@
 """Draws a head, with the origin between its temples."""
 
-from ...api import group, mix
+from bake.api import element, group, mix
+
 from .poses import MANNERS
-from .wardrobe import data, element, framed, optional, part
+from .wardrobe import data, framed, optional, part
 
 EYE = (17, 3)
 BROW = (17, -14)
@@ -105,7 +106,7 @@ def _brows(person, mood):
 
 def _mouth(person, name):
     shape = f"mouth-{name}"
-    is_open = element("faces", shape).get("d").endswith("Z")
+    is_open = element(f"cast/faces.svg#{shape}").get("d").endswith("Z")
     if is_open:
         ink = mix(person.lips, "ink", 0.35) if person.lips else "var(--ink)"
         return framed("faces", shape, GULLET, optional("faces", f"{shape}-inside"), 2.6 if person.lips else 2, ink)

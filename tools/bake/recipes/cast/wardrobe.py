@@ -2,8 +2,11 @@
 
 from dataclasses import dataclass
 
-from ...api import BakeError, mix, table, tone
-from ...drawing.documents import load
+from bake.api import BakeError, element, inside, mix, table, tone
+from bake.drawing.colours import rgb, to_hex
+from bake.drawing.documents import load
+
+from .poses import MANNERS
 
 SKINS = {
     "porcelain": "#ffe3d0", "fair": "#ffd5b5", "rosy": "#fac4a8", "sand": "#f2c596", "olive": "#dfae7c",
@@ -30,20 +33,16 @@ def optional(file, name):
     return part(file, name) if load(f"art/cast/{file}.svg").has(name) else ""
 
 
-def element(file, name):
-    return load(f"art/cast/{file}.svg").find(f"#{name}", None)[1]
-
-
 def data(file, name, key, default=None):
     """What a drawing says about itself in its attribute data-KEY."""
-    return element(file, name).get(f"data-{key}", default)
+    return element(f"cast/{file}.svg#{name}").get(f"data-{key}", default)
 
 
 def framed(file, name, fill, content, outline, ink="var(--ink)"):
     """A bare shape filled, with `content` cut to it, under an ink outline."""
     shape = part(file, name)
-    inside = f'<g data-inside="/cast/{file}.svg#{name}">{content}</g>' if content else ""
-    return f'<g fill="{fill}">{shape}</g>{inside}<g class="line" stroke="{ink}" stroke-width="{outline}">{shape}</g>'
+    cut = inside(f"cast/{file}.svg#{name}", content) if content else ""
+    return f'<g fill="{fill}">{shape}</g>{cut}<g class="line" stroke="{ink}" stroke-width="{outline}">{shape}</g>'
 
 
 @dataclass(frozen=True)
@@ -63,15 +62,16 @@ class Person:
     """One row of the cast table. A cell names a drawing, often followed by its colour."""
 
     def __init__(self, row):
-        self.clip_name = row["name"].replace(" ", "")
+        self.clip_name = clip_name(row["name"])
+        if row["manner"] not in MANNERS:
+            raise BakeError(f"cast.tsv: {row['name']}: the manner is one of {', '.join(MANNERS)}")
         self.manner, self.prop, self.shoes = row["manner"], row["prop"], row["shoes"]
-        self.face, self.brows, self.nose = row["face"].split()
-        self.eyes, eye = row["eyes"].split()
-        self.hair, hair = row["hair"].split()
-        self.cut, top, trim, self.print = (row["top"].split() + [""])[:4]
-        self.legwear, legs = row["legs"].split()
-        self.hat, hat = (row["hat"] or f"- {trim}").split()
-        self.hat = self.hat.strip("-")
+        self.face, self.brows, self.nose = _words(row, "face", 3)
+        self.eyes, eye = _words(row, "eyes", 2)
+        self.hair, hair = _words(row, "hair", 2)
+        self.cut, top, trim, self.print = _words(row, "top", 3, spare=1)
+        self.legwear, legs = _words(row, "legs", 2)
+        self.hat, hat = _words(row, "hat", 2) if row["hat"] else ("", trim)
         self.lips = _colour(row["lips"]) if row["lips"] else ""
         self.build = _build(row["build"])
         self._extras = row["extras"].split()
@@ -82,7 +82,7 @@ class Person:
 
     def extras(self, layer):
         """The drawings of this person's extras that lie in one group of extras.svg."""
-        worn = [name for name in self._extras if element("extras", name).getparent().get("id") == layer]
+        worn = [name for name in self._extras if element(f"cast/extras.svg#{name}").getparent().get("id") == layer]
         return "".join(part("extras", name) for name in worn)
 
 
@@ -90,10 +90,15 @@ def cast():
     return table("cast.tsv")
 
 
+def clip_name(name):
+    """A name as it stands in the names of files."""
+    return name.replace(" ", "")
+
+
 def row_of(name):
     """The row of the person with that name, written with its blanks or without."""
     for row in cast():
-        if row["name"].replace(" ", "").lower() == name.replace(" ", "").lower():
+        if clip_name(row["name"]).lower() == clip_name(name).lower():
             return row
     raise BakeError(f"cast.tsv has nobody named {name}")
 
@@ -102,8 +107,16 @@ def in_apron(row):
     return row | {"extras": f"{row['extras']} apron"}
 
 
+def _words(row, column, needed, spare=0):
+    """The words of a cell. Spare ones that are left out are empty."""
+    words = row[column].split()
+    if not needed <= len(words) <= needed + spare:
+        raise BakeError(f"cast.tsv: {row['name']}: '{column}' needs {needed} words, not '{row[column]}'")
+    return words + [""] * (needed + spare - len(words))
+
+
 def _colour(name):
-    return COLOURS.get(name) or mix(name, name, 0)
+    return COLOURS.get(name) or to_hex(rgb(name))
 
 
 def _build(name):

@@ -1,6 +1,7 @@
 """The sheets of the two workers behind the counter. They face right, toward the customers."""
 
-from ...api import group
+from bake.api import group
+
 from .body import Figure
 from .moods import MOODS
 from .poses import CHEER, HANG, POSES, SHRUG, WAVE, Arm, Pose
@@ -13,20 +14,20 @@ HOLD_PAD = Arm((8, 38), (30, 46), "fist", carries=True)
 
 def bake(out, name):
     prefix = name.lower()
-    out.sheet(f"{prefix}_takeorder_sheet.png", take_order_frames(name), size=TAKE_ORDER)
-    out.sheet(f"{prefix}_stand_sheet.png", stand_frames(name), size=STAND)
-    out.sheet(f"{prefix}_levelup_sheet.png", level_up_frame(name), size=LEVEL_UP)
+    out.sheet(f"{prefix}_takeorder_sheet.png", _take_order_frames(name), TAKE_ORDER)
+    out.sheet(f"{prefix}_stand_sheet.png", _stand_frames(name), STAND)
+    out.sheet(f"{prefix}_levelup_sheet.png", _level_up_frame(name), LEVEL_UP)
 
 
 def bake_peek(out):
-    out.sheet("workers_peek_sheet.png", [peek_frame(name) for name in NAMES], size=PEEK)
+    out.sheet("workers_peek_sheet.png", [_peek_frame(name) for name in NAMES], PEEK)
 
 
 def _worker(name, prop=""):
     return Person(in_apron(row_of(name)) | {"prop": prop})
 
 
-def take_order_frames(name):
+def _take_order_frames(name):
     """Three frames of writing, a look at the customer, and the wait for a verdict, of which the left is off screen."""
     def writing(x, y, mood, tilt):
         pose = Pose(HOLD_PAD, Arm((2, 42), (-x, y), "fist", "chest"), tilt=tilt, nod=2)
@@ -39,14 +40,14 @@ def take_order_frames(name):
             for figure, x in [(figure, 78) for figure in figures] + [(hoping, 116)]]
 
 
-def peek_frame(name):
+def _peek_frame(name):
     """Leaning in from the left edge of the lobby."""
     pose = Pose(Arm((20, 20), (38, 2), "open"), HANG, tilt=26)
     figure = Figure(_worker(name), pose, MOODS["happy"]._replace(gaze=(-3, 0)), turn=-7, outline=2.6)
     return group(group(figure.whole(shadow=False), y=figure.neck_height), x=33, y=77, scale=0.56, rotate=38, flip=True)
 
 
-def stand_frames(name):
+def _stand_frames(name):
     """Standing, then three frames into joy, five into a shrug that wavers, and four into a slump."""
     cheer, shrug, slump = Pose(CHEER, WAVE, stance=1.3, tilt=3), POSES["shrug"], POSES["slump"]
     shots = [
@@ -64,6 +65,6 @@ def stand_frames(name):
                   flip=True) for pose, mood in shots]
 
 
-def level_up_frame(name):
+def _level_up_frame(name):
     figure = Figure(_worker(name, "scoop"), POSES["jump"], MOODS["overjoyed"], outline=2.5)
     return group(figure.whole(shadow=False), x=LEVEL_UP[0] / 2, y=184, scale=0.62, flip=True)

@@ -3,13 +3,13 @@
 import functools
 import os
 
-from ... import jobs, sources
-from ...api import BakeError, group
+from bake import jobs, sources
+from bake.api import BakeError, group
 
 DEFAULTS = {"job": "", "sheet": "", "frame": "0", "x": "0", "y": "0", "scale": "1", "rotation": "0"}
 
 
-class Recorder:
+class _Recorder:
     """Stands in for the `out` of a job, and keeps each sheet's frames as SVG text."""
 
     def __init__(self):
@@ -24,7 +24,7 @@ def expand(attributes):
     if unknown := attributes.keys() - DEFAULTS.keys():
         raise BakeError(f"<cell> has no attribute {min(unknown)}")
     wanted = DEFAULTS | attributes
-    job, out = _job(wanted["job"]), Recorder()
+    job, out = _job(wanted["job"]), _Recorder()
     job.function(out, *job.args)
 
     frames, size = out.sheets.get(wanted["sheet"], ([], None))

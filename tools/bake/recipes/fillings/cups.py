@@ -1,6 +1,6 @@
 """The cups, the stream of ice cream that fills them, and the cabinets of the placeable toppings."""
 
-from bake.api import group, use
+from bake.api import group, inside, use
 
 from .labels import bake_announcement
 
@@ -16,7 +16,7 @@ def bake_cup(out, row):
     out.sheet(f"cup_{size}_front.png", group(front, x=BACK_WIDTH / 2 - FRONT_LEFT, y=height - FRONT_TOP),
               (BACK_WIDTH - 2 * FRONT_LEFT, height - FRONT_TOP - FRONT_BOTTOM))
 
-    shake = f'<g data-inside="/food/cups.svg#{size}-inside">{use("food/cups.svg#shake", y=28 - height)}</g>'
+    shake = inside(f"food/cups.svg#{size}-inside", use("food/cups.svg#shake", y=28 - height))
     cup = group(back, shake, front, x=92, y=123, scale=float(row["zoom"]))
     bake_announcement(out, row, cup + use(f"food/cups.svg#{size}-tag", x=137, y=107, scale=2))
     _bake_bubble(out, row)

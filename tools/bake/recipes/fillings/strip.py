@@ -26,7 +26,7 @@ def wrapped(svg, x, y, reach):
 def ribbon(y, width, phase, sway=7):
     """The outline of a band that waves and swells a whole number of times across the strip."""
     def edge(x, side):
-        turn = 2 * math.pi * x / SIDE
+        turn = math.tau * x / SIDE
         middle = y + sway * math.sin(turn + phase) + 0.35 * sway * math.sin(2 * turn + 2.3 * phase)
         return f"{x} {middle + side * width / 2 * (1 + 0.85 * math.sin(2 * turn + 1.7 * phase)):.2f}"
 

@@ -2,17 +2,14 @@
 
 import tomllib
 
-from bake.api import Job, source
-
-TUNES = ("title", "orderscreen", "buildscreen", "grillscreen", "toppingscreen", "other")
-EFFECT_TABLES = ("interface", "kitchen", "customers", "jingles")
+from bake.api import ASSETS, BakeError, Job, source
 
 
 def jobs():
-    for tune in TUNES:
-        yield Job(f"sounds/{tune}_music", bake_tune, f"{tune}_music")
-    for table in EFFECT_TABLES:
-        for name, effect in tomllib.loads(source(f"sounds/{table}.toml").read_text(encoding="utf-8")).items():
+    for score in sorted(ASSETS.glob("music/*.abc")):
+        yield Job(f"sounds/{score.stem}", bake_tune, score.stem)
+    for file in sorted(ASSETS.glob("sounds/*.toml")):
+        for name, effect in _effects(f"sounds/{file.name}").items():
             yield Job(f"sounds/{name}", bake_effect, name, effect)
 
 
@@ -26,4 +23,15 @@ def bake_tune(out, name):
 def bake_effect(out, name, effect):
     from . import effects, studio
 
-    studio.save(effects.render(name, effect), out.path(f"sounds/{name}.wav"))
+    try:
+        sound = effects.render(name, effect)
+    except KeyError as field:
+        raise BakeError(f"its table in sounds/ needs {field}") from None
+    studio.save(sound, out.path(f"sounds/{name}.wav"))
+
+
+def _effects(file):
+    try:
+        return tomllib.loads(source(file).read_text(encoding="utf-8"))
+    except tomllib.TOMLDecodeError as error:
+        raise BakeError(f"{file}: {error}") from None
