@@ -13,6 +13,7 @@ SKINS = {
     "tan": "#d39662", "bronze": "#c28150", "brown": "#ab6d44", "umber": "#955b3a", "ebony": "#7f4c34",
 }
 DARK_SKINS = ("bronze", "brown", "umber", "ebony")  # On these, brows need to be darker to show.
+NO_HAT = "-"  # Some hairstyles have a ribbon or a cloth, which takes the hat's colour.
 COLOURS = {
     "black": "#4b3556", "espresso": "#5e3b34", "chestnut": "#8b5234", "auburn": "#b4482c", "ginger": "#f07f34",
     "honey": "#dda04a", "blond": "#ffd76a", "flax": "#fbebb8", "grey": "#a5a2b6", "silver": "#dcdcec",
@@ -71,7 +72,8 @@ class Person:
         self.hair, hair = _words(row, "hair", 2)
         self.cut, top, trim, self.print = _words(row, "top", 3, spare=1)
         self.legwear, legs = _words(row, "legs", 2)
-        self.hat, hat = _words(row, "hat", 2) if row["hat"] else ("", trim)
+        headwear, hat = _words(row, "hat", 2) if row["hat"] else (NO_HAT, trim)
+        self.hat = "" if headwear == NO_HAT else headwear
         self.lips = _colour(row["lips"]) if row["lips"] else ""
         self.build = _build(row["build"])
         self._extras = row["extras"].split()
