@@ -52,6 +52,21 @@ void setContent(PangoLayout* layout, const std::string& text, const TextStyle& s
         pango_layout_set_text(layout, valid.get(), -1);
 }
 
+/// An outline grows into each blank from both sides, and would run the words together.
+void widenBlanks(PangoLayout* layout, double extraWidth) {
+    PangoAttrList* markup = pango_layout_get_attributes(layout);
+    const std::unique_ptr<PangoAttrList, decltype(&pango_attr_list_unref)> attributes(
+        markup ? pango_attr_list_copy(markup) : pango_attr_list_new(), pango_attr_list_unref);
+    const std::string_view text = pango_layout_get_text(layout);
+    for (auto at = text.find(' '); at != std::string_view::npos; at = text.find(' ', at + 1)) {
+        PangoAttribute* spacing = pango_attr_letter_spacing_new(pango_units_from_double(extraWidth));
+        spacing->start_index = static_cast<guint>(at);
+        spacing->end_index = spacing->start_index + 1;
+        pango_attr_list_insert(attributes.get(), spacing);
+    }
+    pango_layout_set_attributes(layout, attributes.get());
+}
+
 void setFont(PangoLayout* layout, const TextStyle& style, double size) {
     const std::unique_ptr<PangoFontDescription, decltype(&pango_font_description_free)> font(
         pango_font_description_new(), pango_font_description_free);
@@ -132,6 +147,7 @@ SetText Typesetter::set(const std::string& text, const TextStyle& style, double 
 
     const auto layout = own(pango_layout_new(fonts->context.get()));
     setContent(layout.get(), text, style);
+    if (style.outline && style.font == Font::body) widenBlanks(layout.get(), style.outlineWidth);
     pango_layout_set_alignment(layout.get(), alignmentOf(style));
     pango_layout_set_width(layout.get(), style.wrap ? pango_units_from_double(width) : -1);
 
