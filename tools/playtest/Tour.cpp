@@ -12,6 +12,7 @@ namespace {
 
 constexpr int slideFrames = 30;
 constexpr int introShots = 12;
+constexpr int shopPages = 7;
 constexpr int helpPages = 15;
 constexpr int framesBetweenLooks = 10;
 /// Its first day follows a payday, is closed by the food critic, and has a customer and an ingredient to announce.
@@ -25,6 +26,7 @@ public:
         visitTitle();
         visitIntro();
         seeAll(sightsOfFirstDay(driver.game));
+        leafThroughShop();
         quitFromPanel();
         deleteSlot();
 
@@ -58,6 +60,10 @@ private:
             driver.step(interval);
             camera.shoot(numbered("intro", shot));
         }
+    }
+
+    void leafThroughShop() {
+        for (int page = 2; page <= shopPages; ++page) pressAndShoot("shopMC.right_btn", numbered("shop-page", page));
     }
 
     void quitFromPanel() {
