@@ -13,8 +13,8 @@ namespace {
 constexpr std::array sections{"info", "customers", "badges", "help", "credits"};
 constexpr int sectionCount = sections.size();
 
-constexpr int plainTab = 1;
-constexpr int litTab = 2;
+constexpr int plainMark = 1;
+constexpr int litMark = 2;
 
 }  // namespace
 
@@ -34,8 +34,9 @@ void SectionCarousel::setSection(int position, int direction) {
     for (const std::string name : sections) {
         const bool isShown = name == sections[shown];
         menu.child(name).visible = isShown;
-        menu.clip("label_" + name).gotoAndStop(isShown ? litTab : plainTab);
+        menu.clip("label_" + name).gotoAndStop(isShown ? litMark : plainMark);
     }
+    for (const auto* arrow : {"left_btn", "right_btn"}) menu.clip(arrow).gotoAndStop(shown + 1);
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@ namespace game {
 /// The pause menu's sections, from left to right.
 enum class MenuSection { info, customers, badges, help, credits };
 
-/// Shows one of the pause menu's sections at a time and lights its tab. The sections form a ring.
+/// Shows one of the pause menu's sections at a time, lights its mark and has the arrows name its neighbours. The
+/// sections form a ring.
 class SectionCarousel {
 public:
     /// Starts to bring in the first section.
