@@ -87,6 +87,8 @@ void playMonkey(playtest::Driver& driver, const Options& options) {
     playtest::Monkey monkey(driver, options.driver.seed);
     monkey.play(options.monkeyFrames);
     playtest::playDay(driver);
+    if (!driver.log.problems.empty()) return;
+
     std::cout << "Survived " << options.monkeyFrames << " frames, " << monkey.wildFrames()
               << " of them wild, and finished day " << driver.game.userData->getDay() - 1 << '\n';
 }
