@@ -31,6 +31,7 @@ protected:
 
     static std::vector<double> placesOf(const std::vector<CustomerPtr>& line) {
         std::vector<double> places;
+        places.reserve(line.size());
         for (const CustomerPtr& customer : line) places.push_back(customer->lobbyFigure().x);
         return places;
     }

@@ -104,7 +104,7 @@ TEST(Furniture, EveryPieceChangesTheRoomInItsOwnWay) {
     const auto roomWith = [&](int bonusIndex) {
         g.startDay(2, [&](Profile& career) { career.bonusUpgrades.set(bonusIndex, bonusIndex > 0); });
         const auto& picture = *g.game.orderScreen->clip->clip("bgholder").children().at(0);
-        const auto pixels = dynamic_cast<const engine::Bitmap&>(picture).image->pixels().data;
+        auto pixels = dynamic_cast<const engine::Bitmap&>(picture).image->pixels().data;
         g.game.quitToTitle();
         return pixels;
     };
