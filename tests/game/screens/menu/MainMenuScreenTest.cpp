@@ -37,8 +37,10 @@ TEST(PauseMenu, SectionsFormARingAndEnterFromTheSideOfTheArrow) {
     } turns[] = {{"left", "credits", -640}, {"right", "info", 640}, {"right", "customers", 640},
                  {"right", "badges", 640},  {"right", "help", 640}, {"left", "badges", -640}};
     for (const auto& [arrow, section, from] : turns) {
-        EXPECT_TRUE(g.findShown(arrow + "_btn.to_" + section)) << "the " << arrow << " arrow names " << section;
-        g.press("mainMenuMC." + arrow + "_btn");
+        const std::string button = "mainMenuMC." + arrow + "_btn";
+        const std::string signpost = ".to_" + section;
+        EXPECT_TRUE(g.findShown(button + signpost)) << "the " << arrow << " arrow names " << section;
+        g.press(button);
         const engine::DisplayObject& clip = g.menu().child(section);
         EXPECT_EQ(clip.x, from);
         EXPECT_EQ(g.waitUntil(section, [&] { return clip.x == 0; }), PausedGame::slideFrames);
