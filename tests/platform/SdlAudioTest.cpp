@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/WaveFile.h"
 #include "playtest/Driver.h"
 
 namespace platform {
@@ -33,6 +34,10 @@ TEST(SdlAudio, AnOldHandleCannotTouchTheSoundThatFollowedItOnItsChannel) {
     old->stop();
     EXPECT_TRUE(Mix_Playing(0));
     EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME);
+}
+
+TEST(SdlAudio, RefusesAFileThatIsNotInTheMixersFormat) {
+    EXPECT_THROW(WaveFile(playtest::Driver::assetFolder() / "bitmaps/icon.png"), std::runtime_error);
 }
 
 TEST(SdlAudio, WithoutADeviceSoundsPlaySilently) {

@@ -31,6 +31,11 @@ protected:
         return icon;
     }
 
+    static Window openOn(const char* renderer) {
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, renderer, SDL_HINT_OVERRIDE);
+        return Window({.width = width, .height = height});
+    }
+
     static constexpr int width = 200;
     static constexpr int height = 100;
 };
@@ -52,7 +57,7 @@ TEST_F(WindowTest, TheGpuAndCairoPaintNearlyTheSamePicture) {
     turned->rotation = 30;
     turned->alpha = 0.6;
 
-    Window window({.width = width, .height = height});
+    Window window = openOn("opengl");
     ASSERT_TRUE(window.isAccelerated());
     EXPECT_LT(shareThatDiffers(window.capture(stage.drawList()), headless.screenshot()), 0.005);
 
@@ -61,18 +66,50 @@ TEST_F(WindowTest, TheGpuAndCairoPaintNearlyTheSamePicture) {
     EXPECT_GT(shareThatDiffers(masked, headless.screenshot()), 0.005) << "the mask cut nothing away";
 }
 
-TEST_F(WindowTest, DrawsOnlyWhenThePictureHasChanged) {
+TEST_F(WindowTest, DrawsOnlyWhenWhatCanBeSeenHasChanged) {
+    const auto hidden = addBox(stage, {110, 10, 20, 20});
+    addBox(stage, {100, 0, 100, 100});
     const auto canvas = runtime.makeImage(40, 40);
     stage.add<engine::Bitmap>(canvas);
-    Window window({.width = width, .height = height});
-    EXPECT_TRUE(window.show(stage.drawList()));
-    EXPECT_FALSE(window.show(stage.drawList()));
+    Window window = openOn("opengl");
+    window.show(stage.drawList());
+    hidden->x += 30;
+    window.show(stage.drawList());
+    EXPECT_EQ(window.timesDrawn(), 1);
 
     engine::Shape blot;
     blot.fillRect({0, 0, 40, 40}, 0x00ff00);
     blot.drawInto(*canvas);
-    EXPECT_TRUE(window.show(stage.drawList()));
+    window.show(stage.drawList());
+    EXPECT_EQ(window.timesDrawn(), 2);
     EXPECT_EQ(window.capture(stage.drawList()).row(20)[20] & 0xffffff, 0x00ff00U);
+}
+
+TEST_F(WindowTest, RepaintingOnlyTheChangesGivesThePictureThatPaintingEverythingDoes) {
+    // Solid and see-through pieces, some behind a box or a shape, which move, turn, fade, hide and change places.
+    std::vector<std::shared_ptr<engine::DisplayObject>> pieces;
+    for (int i = 0; i < 3; ++i) {
+        const auto box = stage.add<engine::Shape>();
+        box->fillRect({0, 0, 90, 60}, 0xff << 8 * i);
+        const auto icon = addIcon(stage, {40.0 * i, 10}, 0.9);
+        pieces.insert(pieces.end(), {box, icon, addIcon(stage, {50.0 * i, 30}, 0.2)});
+    }
+    pieces[3]->setMask(pieces[2]);
+    pieces[7]->setMask(pieces[6]);
+
+    Window window = openOn("software");
+    ASSERT_FALSE(window.isAccelerated());
+    for (int change = 0; change < 400; ++change) {
+        const auto& piece = pieces[runtime.randomBelow(static_cast<int>(pieces.size()))];
+        switch (runtime.randomBelow(7)) {
+            case 0: piece->rotation = piece->rotation == 0 ? 20 : 0; break;
+            case 1: piece->alpha = piece->alpha == 1 ? 0.5 : 1; break;
+            case 2: piece->visible = !piece->visible; break;
+            case 3: stage.addChild(piece); break;
+            default: piece->moveTo({runtime.random() * width - 50, runtime.random() * height - 50});
+        }
+        ASSERT_EQ(shareThatDiffers(window.capture(stage.drawList()), headless.screenshot()), 0) << change;
+    }
 }
 
 TEST(ScreenSize, IsTwoSensibleNumbersAndNothingElse) {

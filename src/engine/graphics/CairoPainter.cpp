@@ -1,6 +1,9 @@
 #include "engine/graphics/CairoPainter.h"
 
+#include <ranges>
+
 #include "engine/graphics/Canvas.h"
+#include "engine/graphics/Region.h"
 
 namespace engine {
 namespace {
@@ -20,6 +23,15 @@ public:
         if (const DrawImage* shape = openMasks.back()) showThrough(*shape);
         openMasks.pop_back();
         cairo_restore(canvas.context());
+    }
+
+    void runWithin(const std::vector<Rect>& areas, const DrawCommand& command) {
+        for (const Rect& area : areas) {
+            cairo_save(canvas.context());
+            canvas.clip(area);
+            std::visit(*this, command);
+            cairo_restore(canvas.context());
+        }
     }
 
 private:
@@ -44,6 +56,27 @@ private:
     std::vector<const DrawImage*> openMasks;  ///< null for a box
 };
 
+void repaint(const Rect& area, const DrawList& list, const std::vector<Mark>& marks, Color background, Pixels& target) {
+    std::vector<std::vector<Rect>> showing(list.size());
+    Region uncovered(area);
+    for (const Mark& mark : marks | std::views::reverse) {
+        if (!uncovered.touches(mark.area)) continue;
+        showing[mark.index] = uncovered.within(mark.area).rects();
+        uncovered.remove(mark.solid);
+    }
+
+    CairoPainter painter(target);
+    painter(BeginBoxMask{area});
+    painter.runWithin(uncovered.rects(), FillRect{area, {}, background});
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (isMark(list[i]))
+            painter.runWithin(showing[i], list[i]);
+        else
+            std::visit(painter, list[i]);
+    }
+    painter(EndMask{});
+}
+
 }  // namespace
 
 void paintWithCairo(const DrawList& list, Pixels& target) {
@@ -56,6 +89,11 @@ Pixels paintWithCairo(const DrawList& list, int width, int height, Color backgro
     std::fill(picture.data.begin(), picture.data.end(), 0xff000000 | background);
     paintWithCairo(list, picture);
     return picture;
+}
+
+void repaintWithCairo(const DrawList& list, const std::vector<Mark>& marks, const std::vector<Rect>& areas,
+                      Color background, Pixels& target) {
+    for (const Rect& area : areas) repaint(area, list, marks, background, target);
 }
 
 }  // namespace engine

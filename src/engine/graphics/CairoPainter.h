@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Marks.h"
 
 namespace engine {
 
@@ -9,5 +9,10 @@ void paintWithCairo(const DrawList& list, Pixels& target);
 
 /// Runs a draw list on a new, opaque picture.
 [[nodiscard]] Pixels paintWithCairo(const DrawList& list, int width, int height, Color background);
+
+/// Paints some areas of an opaque picture afresh, each of the list's marks only where no solid one hides it. Leaving
+/// the rest alone is what lets a processor do a GPU's work.
+void repaintWithCairo(const DrawList& list, const std::vector<Mark>& marks, const std::vector<Rect>& areas,
+                      Color background, Pixels& target);
 
 }  // namespace engine

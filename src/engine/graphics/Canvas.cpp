@@ -55,7 +55,7 @@ void Canvas::draw(const Pixels& source, const Matrix& matrix, double alpha) {
     if (matrix.isAxisAligned()) {
         // Hard edges, so that pictures laid side by side show no seam.
         cairo_pattern_set_extend(cairo_get_source(context()), CAIRO_EXTEND_PAD);
-        clip({0, 0, 1.0 * source.width, 1.0 * source.height});
+        clip(source.bounds());
     }
     cairo_paint_with_alpha(context(), alpha);
     cairo_restore(context());

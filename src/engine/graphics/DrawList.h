@@ -17,9 +17,7 @@ struct DrawImage {
     bool operator==(const DrawImage&) const = default;
 
     /// The target's pixels that it can touch.
-    [[nodiscard]] Rect area() const {
-        return matrix.apply(Rect{0, 0, 1.0 * image->pixels().width, 1.0 * image->pixels().height});
-    }
+    [[nodiscard]] Rect area() const { return matrix.apply(image->pixels().bounds()); }
 };
 
 struct FillRect {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/graphics/Geometry.h"
 #include "engine/graphics/Pixels.h"
@@ -37,6 +38,9 @@ public:
     [[nodiscard]] Pixels& editPixels();
     [[nodiscard]] Matrix pixelsToUnits() const;
 
+    /// A large rectangle of its pixels that stays opaque when it is smoothed; it may be empty.
+    [[nodiscard]] Rect solidPart() const;
+
     /// Rises with every change, so that a painter knows when its copy is out of date.
     [[nodiscard]] int revision() const { return changes; }
 
@@ -48,6 +52,7 @@ private:
     int storedLeft = 0;
     int storedTop = 0;
     int changes = 0;
+    mutable std::optional<Rect> solid;  ///< once it has been asked for
 };
 
 }  // namespace engine

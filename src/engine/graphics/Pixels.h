@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/graphics/Geometry.h"
+
 namespace engine {
 
 /// Rows of 0xAARRGGBB with premultiplied alpha, without padding.
@@ -15,6 +17,7 @@ struct Pixels {
 
     [[nodiscard]] std::uint32_t* row(int y) { return data.data() + static_cast<std::ptrdiff_t>(y) * width; }
     [[nodiscard]] const std::uint32_t* row(int y) const { return data.data() + static_cast<std::ptrdiff_t>(y) * width; }
+    [[nodiscard]] Rect bounds() const { return {0, 0, 1.0 * width, 1.0 * height}; }
     [[nodiscard]] int stride() const { return width * static_cast<int>(sizeof(std::uint32_t)); }
 
     int width = 0;

@@ -31,6 +31,7 @@ Connection ImageLoader::load(std::string path, Arrival arrival) {
 
 ImagePtr ImageLoader::loadNow(const std::string& path) {
     const auto file = atDensity(folder / path, pixelsPerUnit);
+    reading.emit(file);
     try {
         return std::make_shared<Image>(decoder.decode(file), pixelsPerUnit);
     } catch (const std::runtime_error& error) {

@@ -26,6 +26,11 @@ public:
 
     [[nodiscard]] ImagePtr loadNow(const std::string& path);
 
+    /// Hears of every file that is about to be decoded.
+    Connection onRead(std::function<void(const std::filesystem::path&)> listener) {
+        return reading.connect(std::move(listener));
+    }
+
     [[nodiscard]] bool isBusy() const { return !queue.empty(); }
 
     /// Completes the oldest load that is still wanted.
@@ -41,6 +46,7 @@ private:
     std::filesystem::path folder;
     int pixelsPerUnit;
     std::deque<std::weak_ptr<Load>> queue;
+    Signal<const std::filesystem::path&> reading;
 };
 
 }  // namespace engine

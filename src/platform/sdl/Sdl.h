@@ -6,6 +6,9 @@
 
 #include <SDL.h>
 
+#include "engine/Math.h"
+#include "engine/graphics/Geometry.h"
+
 namespace platform {
 
 struct SdlDeleter {
@@ -25,6 +28,11 @@ template <typename T>
 SdlPtr<T> made(T* object, const char* failure) {
     if (!object) throw std::runtime_error(std::string(failure) + ": " + SDL_GetError());
     return SdlPtr<T>(object);
+}
+
+inline SDL_Rect toSdl(const engine::Rect& area) {
+    using engine::roundToInt;
+    return {roundToInt(area.x), roundToInt(area.y), roundToInt(area.width), roundToInt(area.height)};
 }
 
 }  // namespace platform

@@ -7,21 +7,19 @@
 
 #include "engine/Faults.h"
 #include "engine/Math.h"
+#include "platform/sdl/WaveFile.h"
 
 namespace platform {
 namespace {
 
-// The format in which the sounds are baked, so that loading one is only reading it.
-constexpr int sampleRate = 44100;
-constexpr int speakers = 2;
-constexpr int bytesPerSample = speakers * sizeof(Sint16);
 constexpr int samplesPerBuffer = 1024;
 
 constexpr int forever = -1;
 
 bool openDevice() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(sampleRate, AUDIO_S16SYS, speakers, samplesPerBuffer, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(WaveFile::sampleRate, AUDIO_S16LSB, WaveFile::speakers, samplesPerBuffer, nullptr, 0) == 0)
+        return true;
 
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
@@ -35,17 +33,23 @@ int share(double part, int whole) {
 
 /// The samples that one mixer channel reads.
 struct SdlAudio::Voice {
-    Voice(const Mix_Chunk& whole, const engine::Playback& playback) : chunk(whole) {
-        const auto skipped = std::min<std::int64_t>(playback.start * sampleRate / 1000 * bytesPerSample, whole.alen);
-        if (skipped <= 0) return;
-
-        // The mixer cannot start within a chunk, so what is skipped goes to the end, where a one-shot drops it.
-        rotated.resize(whole.alen);
-        std::rotate_copy(whole.abuf, whole.abuf + skipped, whole.abuf + whole.alen, rotated.begin());
-        chunk.abuf = rotated.data();
-        if (!playback.loop) chunk.alen -= skipped;
+    Voice(const WaveFile& file, const engine::Playback& playback) : file(file) {
+        std::span samples = file.samples();
+        const auto skipped = std::min<std::int64_t>(
+            playback.start * WaveFile::sampleRate / 1000 * WaveFile::bytesPerSample, std::ssize(samples));
+        if (skipped > 0) {
+            // The mixer cannot start within a chunk, so what is skipped goes to the end, where a one-shot drops it.
+            rotated.resize(samples.size());
+            std::ranges::rotate_copy(samples, samples.begin() + skipped, rotated.begin());
+            samples = std::span(rotated).first(samples.size() - (playback.loop ? 0 : skipped));
+        }
+        // The mixer only reads a chunk.
+        chunk = {.abuf = const_cast<Uint8*>(samples.data()),
+                 .alen = static_cast<Uint32>(samples.size()),
+                 .volume = MIX_MAX_VOLUME};
     }
 
+    const WaveFile& file;
     Mix_Chunk chunk;
     std::vector<Uint8> rotated;
 };
@@ -62,7 +66,12 @@ public:
 
     void setVolume(double volume) override {
         level = volume;
-        if (!voice.expired()) Mix_Volume(index, share(volume, MIX_MAX_VOLUME));
+        const auto playing = voice.lock();
+        if (!playing) return;
+
+        Mix_Volume(index, share(volume, MIX_MAX_VOLUME));
+        // The mixer keeps a silent sound's place without reading it.
+        if (volume == 0) playing->file.rest();
     }
 
     [[nodiscard]] double volume() const override { return level; }
@@ -81,14 +90,13 @@ private:
 
 class SdlAudio::Sample : public engine::Sound {
 public:
-    /// Without a chunk it is silent.
-    Sample(SdlAudio& audio, Mix_Chunk* chunk) : audio(audio), chunk(chunk, Mix_FreeChunk) {}
+    Sample(SdlAudio& audio, const std::filesystem::path& path) : audio(audio), file(path) {}
 
     engine::SoundChannelPtr play(const engine::Playback& playback) override {
         auto channel = std::make_shared<Channel>(playback);
-        if (!chunk) return channel;
+        if (!audio.hasDevice) return channel;
 
-        auto voice = std::make_shared<Voice>(*chunk, playback);
+        auto voice = std::make_shared<Voice>(file, playback);
         channel->voice = voice;
         channel->index = audio.start(std::move(voice), playback);
         return channel;
@@ -96,7 +104,7 @@ public:
 
 private:
     SdlAudio& audio;
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk;
+    WaveFile file;
 };
 
 SdlAudio::SdlAudio(const std::filesystem::path& assetFolder)
@@ -106,7 +114,6 @@ SdlAudio::~SdlAudio() {
     if (!hasDevice) return;
 
     Mix_HaltChannel(-1);
-    samples.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -115,12 +122,12 @@ std::shared_ptr<engine::Sound> SdlAudio::sound(std::string_view name) {
     const auto file = (folder / name).replace_extension(".wav");
     if (const auto known = samples.find(file); known != samples.end()) return known->second;
 
-    Mix_Chunk* chunk = hasDevice ? Mix_LoadWAV(file.c_str()) : nullptr;
-    if (hasDevice ? chunk != nullptr : std::filesystem::exists(file))
-        return samples[file] = std::make_shared<Sample>(*this, chunk);
-
-    engine::reportFault("Cannot load " + file.string());
-    return samples[file] = nullptr;
+    try {
+        return samples[file] = std::make_shared<Sample>(*this, file);
+    } catch (const std::runtime_error& error) {
+        engine::reportFault("Cannot load " + file.string() + ": " + error.what());
+        return samples[file] = nullptr;
+    }
 }
 
 void SdlAudio::setGlobalVolume(double volume) {

@@ -35,8 +35,7 @@ Rect onPixels(const Rect& area) {
 }
 
 SDL_Rect relativeTo(Point corner, const Rect& area) {
-    return {roundToInt(area.x - corner.x), roundToInt(area.y - corner.y), roundToInt(area.width),
-            roundToInt(area.height)};
+    return toSdl({area.x - corner.x, area.y - corner.y, area.width, area.height});
 }
 
 void clear(SDL_Renderer& renderer, SDL_Color color) {
@@ -52,43 +51,24 @@ bool SdlPainter::suits(SDL_Renderer& renderer) {
            SDL_RenderTargetSupported(&renderer) && SDL_SetRenderDrawBlendMode(&renderer, premultipliedOver) == 0;
 }
 
-void SdlPainter::paint(const engine::DrawList& list) {
+void SdlPainter::paint(const engine::DrawList& list, const std::vector<engine::Mark>& marks) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(&renderer, &width, &height);
     const Rect window{0, 0, 1.0 * width, 1.0 * height};
     layers = {{.clip = window}};
     enter(layers.back());
+    clear(renderer, premultiplied(engine::Stage::background, 1));
 
-    auto command = lastCover(list, window);
-    if (command == list.end()) {
-        clear(renderer, premultiplied(engine::Stage::background, 1));
-        command = list.begin();
-    }
-    for (; command != list.end(); ++command) std::visit([this](const auto& each) { run(each); }, *command);
+    std::vector<bool> isVisible(list.size());
+    for (const engine::Mark& mark : marks) isVisible[mark.index] = true;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (isVisible[i] || !engine::isMark(list[i])) std::visit([this](const auto& each) { run(each); }, list[i]);
     textures.sweep();
 }
 
-/// The last picture that hides the whole window, so that nothing before it need be drawn.
-engine::DrawList::const_iterator SdlPainter::lastCover(const engine::DrawList& list, const Rect& window) {
-    int openMasks = 0;
-    for (auto command = list.end(); command != list.begin();) {
-        --command;
-        if (const auto* picture = std::get_if<engine::DrawImage>(&*command)) {
-            const bool spans = openMasks == 0 && picture->alpha == 1 && picture->matrix.isAxisAligned() &&
-                               onPixels(picture->area()).intersected(window) == window;
-            if (spans && textures.textureOf(picture->image).isOpaque) return command;
-        } else if (!std::holds_alternative<engine::FillRect>(*command)) {
-            openMasks += std::holds_alternative<engine::EndMask>(*command) ? 1 : -1;
-        }
-    }
-    return list.end();
-}
-
 void SdlPainter::run(const engine::DrawImage& command) {
-    if (command.area().intersected(layers.back().clip).isEmpty()) return;
-
-    const bool hidesAll = command.alpha == 1 && textures.textureOf(command.image).isOpaque;
+    const bool hidesAll = command.alpha == 1 && command.image->solidPart() == command.image->pixels().bounds();
     drawImage(command, hidesAll ? SDL_BLENDMODE_NONE : premultipliedOver);
 }
 
@@ -131,11 +111,9 @@ void SdlPainter::enter(const Layer& layer) {
 }
 
 void SdlPainter::drawImage(const engine::DrawImage& command, SDL_BlendMode blending) {
-    SDL_Texture* texture = textures.textureOf(command.image).handle.get();
-    const engine::Pixels& pixels = command.image->pixels();
+    SDL_Texture* texture = &textures.textureOf(command.image);
     SDL_SetTextureBlendMode(texture, blending);
-    drawQuad(texture, {0, 0, 1.0 * pixels.width, 1.0 * pixels.height}, command.matrix,
-             premultiplied(white, command.alpha));
+    drawQuad(texture, command.image->pixels().bounds(), command.matrix, premultiplied(white, command.alpha));
 }
 
 void SdlPainter::drawQuad(SDL_Texture* texture, const Rect& rect, const Matrix& matrix, SDL_Color tint) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/DrawList.h"
+#include "engine/graphics/Marks.h"
 #include "platform/sdl/TextureCache.h"
 
 namespace platform {
@@ -13,8 +13,8 @@ public:
     /// Whether the renderer has the blending and the render targets that this painter needs.
     [[nodiscard]] static bool suits(SDL_Renderer& renderer);
 
-    /// Draws the whole picture, on the stage's background. The caller presents it.
-    void paint(const engine::DrawList& list);
+    /// Draws the whole picture from the list's visible marks, on the stage's background. The caller presents it.
+    void paint(const engine::DrawList& list, const std::vector<engine::Mark>& marks);
 
 private:
     /// Where drawing goes: the window, or a scratch texture while a shaped mask is open.
@@ -25,7 +25,6 @@ private:
         const engine::DrawImage* shape = nullptr;
     };
 
-    [[nodiscard]] engine::DrawList::const_iterator lastCover(const engine::DrawList& list, const engine::Rect& window);
     void run(const engine::DrawImage& command);
     void run(const engine::FillRect& command);
     void run(const engine::BeginBoxMask& command);

@@ -14,11 +14,12 @@ constexpr auto longestSleep = 100ms;
 /// Between two frames. Where drawing is slow, a chain of loads would otherwise advance by one load a frame.
 constexpr auto leastLoadingTime = 30ms;
 
-engine::RuntimeOptions landscapeOptions(const std::filesystem::path& assetFolder, Window::Size size) {
+engine::RuntimeOptions landscapeOptions(const std::filesystem::path& assetFolder, Window::Size size,
+                                        std::uint64_t seed) {
     return {.assetFolder = assetFolder,
             .width = std::max(size.width, size.height),
             .height = std::min(size.width, size.height),
-            .seed = std::random_device()()};
+            .seed = seed};
 }
 
 engine::Key keyOf(const SDL_Keysym& key) {
@@ -33,10 +34,10 @@ engine::Key keyOf(const SDL_Keysym& key) {
 }  // namespace
 
 SdlPlatform::SdlPlatform(const WindowOptions& options, const std::filesystem::path& assetFolder,
-                         engine::Storage& storage)
+                         engine::Storage& storage, std::uint64_t seed)
     : window(options),
       audio(assetFolder),
-      runtime({*this, audio, *this, decoder, storage}, landscapeOptions(assetFolder, window.size())) {
+      runtime({*this, audio, *this, decoder, storage}, landscapeOptions(assetFolder, window.size(), seed)) {
     window.setIcon(decoder.decode(assetFolder / "bitmaps/icon.png"));
 }
 
@@ -187,7 +188,7 @@ void SdlPlatform::draw() {
             engine::BeginBoxMask{view.apply(engine::Rect{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()})});
         list.emplace_back(engine::EndMask{});
     }
-    window.show(std::move(list));
+    window.show(list);
     window.showHand(stage.showsHandAt(stage.pointerPosition(engine::mousePointer)));
 }
 

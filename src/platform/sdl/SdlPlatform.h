@@ -15,7 +15,8 @@ namespace platform {
 /// letterboxed.
 class SdlPlatform : private engine::Application, private engine::Clock {
 public:
-    SdlPlatform(const WindowOptions& options, const std::filesystem::path& assetFolder, engine::Storage& storage);
+    SdlPlatform(const WindowOptions& options, const std::filesystem::path& assetFolder, engine::Storage& storage,
+                std::uint64_t seed = std::random_device()());
 
     /// Until the window is closed, the program is told to end, or the game asks to exit.
     void run();

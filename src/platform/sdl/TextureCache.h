@@ -10,27 +10,22 @@ namespace platform {
 /// The renderer's copies of images: uploaded when first drawn, dropped with the image or after long disuse.
 class TextureCache {
 public:
-    struct Texture {
-        SdlPtr<SDL_Texture> handle;
-        bool isOpaque = false;
-    };
-
     explicit TextureCache(SDL_Renderer& renderer) : renderer(renderer) {}
 
-    const Texture& textureOf(const engine::ImagePtr& image);
+    SDL_Texture& textureOf(const engine::ImagePtr& image);
 
     /// Once for each picture drawn.
     void sweep();
 
 private:
     struct Entry {
-        Texture texture;
+        SdlPtr<SDL_Texture> texture;
         std::weak_ptr<const engine::Image> image;
         int revision = 0;
         int idleSweeps = 0;
     };
 
-    [[nodiscard]] Texture upload(const engine::Pixels& pixels) const;
+    [[nodiscard]] SdlPtr<SDL_Texture> upload(const engine::Pixels& pixels) const;
 
     SDL_Renderer& renderer;
     std::unordered_map<const engine::Image*, Entry> entries;

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include <SDL_opengl.h>
+
 #include "engine/display/Stage.h"
 #include "engine/graphics/CairoPainter.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
     SDL_Rect area{0, 0, options.width, options.height};
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) {
         // Asked for at its final size, since the stage keeps the shape that it starts with.
         SDL_GetDisplayBounds(0, &area);
@@ -19,6 +21,23 @@ SdlPtr<SDL_Window> openWindow(const WindowOptions& options) {
     return made(
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, area.w, area.h, flags),
         "Cannot open a window");
+}
+
+/// Whether the OpenGL in use is only Mesa's imitation of a GPU, which takes ten times the work that cairo does.
+bool isGpuImitated() {
+    if (!SDL_GL_GetCurrentContext()) return false;
+
+    const auto getString = reinterpret_cast<decltype(&glGetString)>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* name = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+bool prefersCairo() {
+    // Elsewhere SDL can show pixels only by way of a renderer.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool takesPixels = driver == "x11" || driver == "offscreen";
+    const bool userChoseRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
+    return takesPixels && !userChoseRenderer && isGpuImitated();
 }
 
 /// SDL has one kind of surface for reading and writing; these are only read.
@@ -43,6 +62,7 @@ Window::Video::Video() {
     if (std::string_view(SDL_GetPlatform()) == "Linux")
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("No display: ") + SDL_GetError());
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
 Window::Video::~Video() {
@@ -53,10 +73,15 @@ Window::Window(const WindowOptions& options)
     : window(openWindow(options)),
       renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)),
       handCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
-    if (renderer && SdlPainter::suits(*renderer))
+    if (renderer && SdlPainter::suits(*renderer) && !prefersCairo()) {
         painter.emplace(*renderer);
-    else
+    } else {
+        // OpenGL is let go only with the window that used it.
         renderer.reset();
+        window.reset();
+        window = openWindow(options);
+    }
+    SDL_ShowWindow(window.get());
 }
 
 Window::Size Window::size() const {
@@ -71,34 +96,48 @@ engine::Point Window::toPixels(int x, int y) const {
     return engine::Point{x + 0.5, y + 0.5} * (1.0 * size().width / coordinates.width);
 }
 
-bool Window::show(engine::DrawList list) {
-    if (list == shown) return false;
+void Window::show(const engine::DrawList& list) {
+    const auto [width, height] = size();
+    const engine::Rect whole{0, 0, 1.0 * width, 1.0 * height};
+    if (whole != shownArea) invalidate();
 
-    if (painter) {
-        painter->paint(list);
-        SDL_RenderPresent(renderer.get());
-    } else {
-        showWithCairo(list);
-    }
-    shown = std::move(list);
-    return true;
+    std::vector<engine::Mark> marks = engine::visibleMarks(list, whole);
+    const auto changed = shown ? engine::changedAreas(*shown, marks, whole) : std::vector{whole};
+    if (changed.empty()) return;
+
+    shown = std::move(marks);
+    shownArea = whole;
+    ++drawings;
+    if (!painter) return showWithCairo(list, changed);
+
+    painter->paint(list, *shown);
+    SDL_RenderPresent(renderer.get());
 }
 
-void Window::showWithCairo(const engine::DrawList& list) {
+void Window::showWithCairo(const engine::DrawList& list, const std::vector<engine::Rect>& changed) {
     SDL_Surface* target = SDL_GetWindowSurface(window.get());
-    if (!target) return;
+    if (!target) return invalidate();
 
-    const engine::Pixels picture = capture(list);
-    SDL_BlitSurface(surfaceOn(picture, SDL_PIXELFORMAT_RGB888).get(), nullptr, target, nullptr);
-    SDL_UpdateWindowSurface(window.get());
+    if (canvas.bounds() != shownArea) canvas = engine::Pixels(size().width, size().height);
+    engine::repaintWithCairo(list, *shown, changed, engine::Stage::background, canvas);
+
+    const auto picture = surfaceOn(canvas, SDL_PIXELFORMAT_RGB888);
+    std::vector<SDL_Rect> parts;
+    for (const engine::Rect& area : changed) {
+        SDL_Rect& part = parts.emplace_back(toSdl(area));
+        SDL_BlitSurface(picture.get(), &part, target, &part);
+    }
+    SDL_UpdateWindowSurfaceRects(window.get(), parts.data(), static_cast<int>(parts.size()));
 }
 
 engine::Pixels Window::capture(const engine::DrawList& list) {
-    const auto [width, height] = size();
-    if (!painter) return engine::paintWithCairo(list, width, height, engine::Stage::background);
+    if (!painter) {
+        show(list);
+        return canvas;
+    }
 
-    engine::Pixels picture(width, height);
-    painter->paint(list);
+    engine::Pixels picture(size().width, size().height);
+    painter->paint(list, engine::visibleMarks(list, picture.bounds()));
     SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.data.data(), picture.stride());
     return picture;
 }

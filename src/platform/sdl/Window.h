@@ -13,7 +13,8 @@ struct WindowOptions {
     bool fullscreen = false;
 };
 
-/// The program's window. It draws on the GPU where there is one, and otherwise with cairo.
+/// The program's window. It draws on the GPU where there is one, and otherwise with cairo. Naming a renderer in
+/// SDL_RENDER_DRIVER overrules that choice.
 class Window {
 public:
     struct Size {
@@ -28,8 +29,9 @@ public:
     [[nodiscard]] Size size() const;
     [[nodiscard]] engine::Point toPixels(int x, int y) const;
 
-    /// Draws the list unless it is what the window shows already. Gives whether it drew.
-    bool show(engine::DrawList list);
+    /// Draws the list, unless all that can be seen of it is what the window shows already.
+    void show(const engine::DrawList& list);
+    [[nodiscard]] std::int64_t timesDrawn() const { return drawings; }
 
     /// What the window shows has been lost, so the next list is drawn whatever it is.
     void invalidate() { shown.reset(); }
@@ -40,7 +42,7 @@ public:
     void setIcon(const engine::Pixels& icon);
     void showHand(bool hand);
 
-    /// Draws the list without showing it, and reads the picture back.
+    /// Draws the list and reads the picture back.
     [[nodiscard]] engine::Pixels capture(const engine::DrawList& list);
     [[nodiscard]] bool isAccelerated() const { return painter.has_value(); }
 
@@ -52,15 +54,18 @@ private:
         ~Video();
     };
 
-    void showWithCairo(const engine::DrawList& list);
+    void showWithCairo(const engine::DrawList& list, const std::vector<engine::Rect>& changed);
 
     Video video;
     SdlPtr<SDL_Window> window;
     SdlPtr<SDL_Renderer> renderer;
     std::optional<SdlPainter> painter;
+    engine::Pixels canvas;  ///< what cairo paints on, where there is no painter
     SdlPtr<SDL_Cursor> handCursor;
     bool showsHand = false;
-    std::optional<engine::DrawList> shown;
+    std::optional<std::vector<engine::Mark>> shown;
+    engine::Rect shownArea;
+    std::int64_t drawings = 0;
 };
 
 }  // namespace platform
