@@ -21,12 +21,12 @@ ServedOrder orderBeingServed(const game::GameModule& game) {
 
 }  // namespace
 
-DayReport playDay(Driver& driver) {
-    const game::GameModule& game = driver.game;
+DayReport playDay(Pilot& pilot) {
+    const game::GameModule& game = pilot.game;
     DayReport report;
     bool wasServing = false;
     // The day's figures are cleared as it is booked, so they are noted while it runs.
-    const engine::Connection noting = driver.afterFrame([&] {
+    const engine::Connection noting = pilot.afterFrame([&] {
         if (!game.controls) return;
         report.day = game.userData->getDay();
         report.quality = game.userData->getTodayTotalAverage();
@@ -37,7 +37,7 @@ DayReport playDay(Driver& driver) {
         wasServing = isServing;
     });
 
-    Player(driver).finishDay();
+    Player(pilot).finishDay();
     report.rank = game.userData->getRank();
     return report;
 }

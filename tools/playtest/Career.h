@@ -5,7 +5,7 @@
 
 #include "game/data/CustomerOrder.h"
 #include "game/screens/giveorder/Verdict.h"
-#include "playtest/Driver.h"
+#include "playtest/Pilot.h"
 
 namespace playtest {
 
@@ -24,7 +24,7 @@ struct DayReport {
 };
 
 /// Has a `Player` play on to the next recap, and tells how the day went.
-DayReport playDay(Driver& driver);
+DayReport playDay(Pilot& pilot);
 
 /// A line of JSON for each order, and one for the day.
 [[nodiscard]] std::string asJsonLines(const DayReport& report);

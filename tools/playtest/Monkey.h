@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <random>
 
+#include "playtest/Driver.h"
 #include "playtest/player/Player.h"
 
 namespace playtest {

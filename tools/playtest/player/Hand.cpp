@@ -15,7 +15,7 @@ constexpr int dragFrames = 4;
 void Hand::step(const std::function<void()>& choose) {
     if (!continueDrag()) choose();
     endFrame();
-    driver.step();
+    pilot.step();
 }
 
 void Hand::tap(Point at) {
@@ -26,7 +26,7 @@ void Hand::tap(Point at) {
 bool Hand::tap(const DisplayObject& control) {
     if (!canReach(control)) return false;
 
-    tap(*driver.pressPoint(control));
+    tap(*pilot.pressPoint(control));
     return true;
 }
 
@@ -43,27 +43,27 @@ void Hand::drag(Point from, Point to, int restFrames) {
 bool Hand::carry(const DisplayObject& object, Point place) {
     if (!canReach(object)) return false;
 
-    const Point grip = *driver.pressPoint(object);
-    drag(grip, grip + place - driver.inLayout(object));
+    const Point grip = *pilot.pressPoint(object);
+    drag(grip, grip + place - pilot.inLayout(object));
     return true;
 }
 
 void Hand::grab(Point at) {
     lift();
-    driver.down(at);
+    pilot.down(at);
     ++presses;
     touches = staysDown = true;
 }
 
 void Hand::slide(Point to) {
-    driver.move(to);
+    pilot.move(to);
     staysDown = true;
 }
 
 bool Hand::hold(const DisplayObject& control) {
     if (heldControl != &control) {
         if (!canReach(control)) return false;
-        grab(*driver.pressPoint(control));
+        grab(*pilot.pressPoint(control));
         heldControl = &control;
     }
     staysDown = true;
@@ -87,11 +87,11 @@ void Hand::endFrame() {
 void Hand::lift() {
     path.clear();
     heldControl = nullptr;
-    if (std::exchange(touches, false)) driver.up();
+    if (std::exchange(touches, false)) pilot.up();
 }
 
 bool Hand::canReach(const DisplayObject& control) const {
-    return control.isShown() && driver.pressPoint(control);
+    return control.isShown() && pilot.pressPoint(control);
 }
 
 }  // namespace playtest

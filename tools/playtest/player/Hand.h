@@ -3,7 +3,7 @@
 #include <deque>
 #include <string_view>
 
-#include "playtest/Driver.h"
+#include "playtest/Pilot.h"
 
 namespace playtest {
 
@@ -11,7 +11,7 @@ namespace playtest {
 /// hidden, covered or off the screen is not made, and answers false.
 class Hand {
 public:
-    explicit Hand(Driver& driver) : driver(driver) {}
+    explicit Hand(Pilot& pilot) : pilot(pilot) {}
 
     /// Lets one frame pass. Before it, a drag goes on; or else `choose` may start one of the gestures below.
     void step(const std::function<void()>& choose);
@@ -42,7 +42,7 @@ public:
     [[nodiscard]] bool canReach(const engine::DisplayObject& control) const;
 
 private:
-    Driver& driver;
+    Pilot& pilot;
     std::deque<engine::Point> path;
     const engine::DisplayObject* heldControl = nullptr;
     int presses = 0;

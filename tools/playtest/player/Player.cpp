@@ -21,14 +21,14 @@ constexpr int recitalOverrun = 180;
 
 }  // namespace
 
-Player::Player(Driver& driver) : hand(driver), driver(driver), game(driver.game) {}
+Player::Player(Pilot& pilot) : hand(pilot), pilot(pilot), game(pilot.game) {}
 
 void Player::step() {
     hand.step([this] { act(); });
 }
 
 int Player::playUntil(std::string_view what, const std::function<bool()>& condition, int patience) {
-    return driver.repeatUntil(
+    return pilot.repeatUntil(
         what, [this] { step(); }, condition, patience);
 }
 

@@ -17,7 +17,7 @@ public:
     /// Several times the longest day.
     static constexpr int defaultPatience = 60'000;
 
-    explicit Player(Driver& driver);
+    explicit Player(Pilot& pilot);
 
     /// Acts, and lets exactly one frame pass.
     void step();
@@ -39,7 +39,7 @@ private:
     void workAtMix(const Worksheet& sheet);
     void workAtTopping(const Worksheet& sheet);
 
-    Driver& driver;
+    Pilot& pilot;
     const game::GameModule& game;
     ScreenWork screens{game, hand};
     CounterWork counter{game, hand};

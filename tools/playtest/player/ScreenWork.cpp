@@ -56,14 +56,14 @@ bool ScreenWork::canAffordUpgrade() const {
     });
 }
 
-void startCareerAtRank(Driver& driver, int rank) {
-    driver.pressWhenReady("settings_btn");
-    for (const char corner : game::SplashScreen::developerGesture) driver.pressWhenReady(std::string("cheat") + corner);
-    driver.pressWhenReady("play_btn");
-    driver.pressWhenReady("slot1MC.new_btn");
+void startCareerAtRank(Pilot& pilot, int rank) {
+    pilot.pressWhenReady("settings_btn");
+    for (const char corner : game::SplashScreen::developerGesture) pilot.pressWhenReady(std::string("cheat") + corner);
+    pilot.pressWhenReady("play_btn");
+    pilot.pressWhenReady("slot1MC.new_btn");
     for (int presses = 0; presses < rank; ++presses)
-        driver.pressWhenReady("cheat_" + std::string(game::DeveloperCode::rank));
-    driver.pressWhenReady("characters.greta");
+        pilot.pressWhenReady("cheat_" + std::string(game::DeveloperCode::rank));
+    pilot.pressWhenReady("characters.greta");
 }
 
 }  // namespace playtest

@@ -24,6 +24,6 @@ private:
 };
 
 /// From the title, makes a new career in the empty slot 1 at that rank, by way of the developer's gesture and panel.
-void startCareerAtRank(Driver& driver, int rank);
+void startCareerAtRank(Pilot& pilot, int rank);
 
 }  // namespace playtest
