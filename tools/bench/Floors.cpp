@@ -23,15 +23,16 @@ engine::DrawList onePicture(const platform::Window& window) {
 }
 
 double millisecondsToDraw(platform::Window& window, const engine::DrawList& list) {
-    constexpr int framesInARow = 10;  // OpenGL may return before it has finished one
-    constexpr int rounds = 9;
-    const auto drawSeveral = [&] {
-        for (int frame = 0; frame < framesInARow; ++frame) {
-            window.invalidate();
-            window.show(list);
-        }
+    // OpenGL takes a frame on trust, and draws it later.
+    const auto finish =
+        window.isAccelerated() ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
+    const auto draw = [&] {
+        window.invalidate();
+        window.show(list);
+        if (finish) finish();
     };
-    return medianOf(rounds, [&] { return millisecondsOf(drawSeveral) / framesInARow; });
+    constexpr int rounds = 61;
+    return medianOf(rounds, [&] { return millisecondsOf(draw); });
 }
 
 }  // namespace bench

@@ -114,46 +114,56 @@ std::string_view screenOf(const game::GameModule& game) {
     return game.runtime.loader.isBusy() ? "" : "between days";
 }
 
-/// The time of every whole frame of a late day and of the screens around it: input, loads, logic and drawing.
+void pressAndLook(WindowedGame& run, std::string_view control) {
+    run.pilot.pressWhenReady(control);
+    run.pilot.step(lookingFrames);
+}
+
+void visitTitleAndIntro(WindowedGame& run) {
+    run.pilot.step(lookingFrames);
+    for (const char* control : {"play_btn", "slot1MC.new_btn", "characters.elroy"}) pressAndLook(run, control);
+    run.pilot.waitUntil("the intro to end", [&] { return !run.game.introScreen; });
+}
+
+void visitDayAndMenu(WindowedGame& run) {
+    run.startLateCareer();
+    run.player.finishDay();
+    run.player.playUntil("the next day",
+                         [&] { return run.game.controls && run.game.controls->gameplayTimer > lookingFrames; });
+    run.player.hand.lift();
+    pressAndLook(run, "pause_btn");
+    constexpr int otherPages = 4;
+    for (int page = 0; page < otherPages; ++page) pressAndLook(run, "mainMenuMC.right_btn");
+}
+
+/// The time of every whole frame, by screen: input, loads, logic and drawing.
 struct FrameTimes {
     FrameTimes() {
+        time(visitTitleAndIntro);
+        time(visitDayAndMenu);
+    }
+
+    void time(void (*visit)(WindowedGame&)) {
         WindowedGame run(phone.choose());
         onePictureTime = millisecondsToDraw(run.system.window, onePicture(run.system.window));
         run.waitForTitle();
 
         double lastFrame = nowInMilliseconds();
         const auto timing = run.pilot.afterFrame([&] {
-            const double now = nowInMilliseconds();
-            byScreen[screenOf(run.game)].push_back(now - std::exchange(lastFrame, now));
+            const double before = std::exchange(lastFrame, nowInMilliseconds());
+            byScreen[screenOf(run.game)].push_back(lastFrame - before);
         });
-        visitScreens(run);
+        visit(run);
         run.check();
-    }
-
-    static void visitScreens(WindowedGame& run) {
-        const auto pressAndLook = [&](std::string_view control) {
-            run.pilot.pressWhenReady(control);
-            run.pilot.step(lookingFrames);
-        };
-        run.pilot.step(lookingFrames);
-        playtest::startCareerAtRank(run.pilot, WindowedGame::lateRank);
-        run.pilot.waitUntil("the intro to end", [&] { return run.game.startDayScreen != nullptr; });
-        run.player.finishDay();
-        run.player.playUntil("the next day",
-                             [&] { return run.game.controls && run.game.controls->gameplayTimer > lookingFrames; });
-        run.player.hand.lift();
-        pressAndLook("pause_btn");
-        constexpr int otherPages = 4;
-        for (int page = 0; page < otherPages; ++page) pressAndLook("mainMenuMC.right_btn");
     }
 
     double onePictureTime = 0;
     std::map<std::string_view, std::vector<double>> byScreen;
 };
 
-Figure frameTime(std::string_view screen, double share) {
+Figure frameTime(std::string_view screen) {
     static FrameTimes times;
-    return {quantile(times.byScreen[screen], share), times.onePictureTime, framePeriod};
+    return {quantile(times.byScreen[screen], steadyShare), times.onePictureTime, framePeriod};
 }
 
 }  // namespace
@@ -164,7 +174,7 @@ void addFrameRows() {
         addRow("drawing all of the busiest frame, " + display.name(), "ms", [=] { return busiestDrawing(display); });
     for (const std::string_view screen : screens) {
         addRow("99 in 100 frames, " + phone.name() + ": " + std::string(screen), "ms",
-               [=] { return frameTime(screen, steadyShare); });
+               [=] { return frameTime(screen); });
     }
 }
 

@@ -6,7 +6,7 @@
 #include "bench/Table.h"
 #include "game/events/GameControls.h"
 #include "game/managers/CustomerManager.h"
-#include "game/screens/daycycle/StartDayPanel.h"
+#include "game/screens/daycycle/StartDayScreen.h"
 
 namespace bench {
 namespace {
@@ -34,15 +34,18 @@ Figure launch(const Display& display) {
     return {timeOf(Probe::title, {}), floor, std::min(longestLaunch, mostFloorsInALaunch * floor)};
 }
 
-/// From the last frame of the day's panel until the day's first frame has been drawn, at the game's own pace.
+/// From the last frame of the shop's opening until the day's first frame has been drawn, at the game's own pace.
 Figure dayLoad(const Display& display) {
     WindowedGame run(display.choose());
     run.startLateCareer();
     if (run.game.customerManager->customerLineup().size() != fullLineup) throw std::runtime_error("Too few customers");
 
-    run.pilot.pressWhenReady("start_btn");
+    const auto isAboutToLoad = [&] {
+        const auto& opening = run.game.startDayScreen;
+        return opening && opening->clip->currentFrame() == opening->clip->totalFrames() - 1;
+    };
+    run.player.playUntil("the shop to open", isAboutToLoad);
     run.system.runtime.frameRate = engine::Runtime::normalFrameRate;
-    while (run.game.startDayPanel) run.system.turn();
     run.filesRead.clear();
     const double measured = millisecondsOf([&] {
         while (run.game.controls->gameplayTimer == 0) run.system.turn();

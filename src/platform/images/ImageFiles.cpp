@@ -1,10 +1,12 @@
 #include "platform/images/ImageFiles.h"
 
 #include <algorithm>
+#include <bit>
 #include <memory>
 #include <stdexcept>
 
 #include <SDL_image.h>
+#include <png.h>
 
 namespace platform {
 namespace {
@@ -16,30 +18,42 @@ Surface checked(SDL_Surface* surface) {
     return {surface, SDL_FreeSurface};
 }
 
-/// From SDL's 0xAABBGGRR, the layout in which PNG files arrive.
-std::uint32_t premultiplied(std::uint32_t abgr) {
-    const std::uint32_t alpha = abgr >> 24;
+std::uint32_t premultiplied(std::uint32_t argb) {
+    const std::uint32_t alpha = argb >> 24;
+    if (alpha == 0xff) return argb;
     if (alpha == 0) return 0;
 
-    const auto channel = [&](int shift) {
-        const std::uint32_t value = (abgr >> shift) & 0xff;
-        return alpha == 0xff ? value : (value * alpha + 127) / 255;
-    };
-    return alpha << 24 | channel(0) << 16 | channel(8) << 8 | channel(16);
+    const auto channel = [&](int shift) { return (((argb >> shift) & 0xff) * alpha + 127) / 255 << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+/// Straight into the pixels that are kept: a sheet is tens of megabytes, and fresh memory costs as much as decoding.
+engine::Pixels decodePng(const std::filesystem::path& file) {
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
+    if (!png_image_begin_read_from_file(&png, file.c_str())) throw std::runtime_error(png.message);
+
+    png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
+    engine::Pixels pixels(static_cast<int>(png.width), static_cast<int>(png.height));
+    if (!png_image_finish_read(&png, nullptr, pixels.data.data(), 0, nullptr)) throw std::runtime_error(png.message);
+
+    std::ranges::transform(pixels.data, pixels.data.begin(), premultiplied);
+    return pixels;
+}
+
+engine::Pixels decodeJpeg(const std::filesystem::path& file) {
+    const Surface decoded = checked(IMG_Load(file.c_str()));
+    engine::Pixels pixels(decoded->w, decoded->h);
+    if (SDL_ConvertPixels(pixels.width, pixels.height, decoded->format->format, decoded->pixels, decoded->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), pixels.stride()) != 0)
+        throw std::runtime_error(SDL_GetError());
+    return pixels;
 }
 
 }  // namespace
 
 engine::Pixels FileImageDecoder::decode(const std::filesystem::path& file) {
-    Surface decoded = checked(IMG_Load(file.c_str()));
-    if (decoded->format->format != SDL_PIXELFORMAT_ABGR8888)
-        decoded = checked(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
-
-    engine::Pixels pixels(decoded->w, decoded->h);
-    const auto* source = static_cast<const std::uint32_t*>(decoded->pixels);
-    for (int y = 0; y < pixels.height; ++y, source += decoded->pitch / sizeof(std::uint32_t))
-        std::transform(source, source + pixels.width, pixels.row(y), premultiplied);
-    return pixels;
+    return file.extension() == ".png" ? decodePng(file) : decodeJpeg(file);
 }
 
 void savePng(const engine::Pixels& pixels, const std::filesystem::path& file) {

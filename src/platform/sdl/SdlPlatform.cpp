@@ -1,5 +1,9 @@
 #include "platform/sdl/SdlPlatform.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/Math.h"
 
 namespace platform {
@@ -13,6 +17,15 @@ constexpr auto longestSleep = 100ms;
 
 /// Between two frames. Where drawing is slow, a chain of loads would otherwise advance by one load a frame.
 constexpr auto leastLoadingTime = 30ms;
+
+/// Left to itself glibc learns to keep even the largest blocks in its heap, which then stays as large as the heaviest
+/// day has made it.
+void returnFreedPicturesToSystem() {
+#ifdef __GLIBC__
+    constexpr int smallestPicture = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, smallestPicture);
+#endif
+}
 
 engine::RuntimeOptions landscapeOptions(const std::filesystem::path& assetFolder, Window::Size size,
                                         std::uint64_t seed) {
@@ -38,6 +51,7 @@ SdlPlatform::SdlPlatform(const WindowOptions& options, const std::filesystem::pa
     : window(options),
       audio(assetFolder),
       runtime({*this, audio, *this, decoder, storage}, landscapeOptions(assetFolder, window.size(), seed)) {
+    returnFreedPicturesToSystem();
     window.setIcon(decoder.decode(assetFolder / "bitmaps/icon.png"));
 }
 
@@ -76,8 +90,8 @@ void SdlPlatform::run() {
 }
 
 void SdlPlatform::turn() {
-    SDL_Event event;
-    for (bool has = SDL_WaitEventTimeout(&event, millisecondsToWait()); has; has = SDL_PollEvent(&event)) handle(event);
+    if (const int wait = millisecondsToWait()) Window::waitForInput(wait);
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
     runtime.fireTimers();
     runtime.completeOneLoad();
 

@@ -1,5 +1,8 @@
 #include "platform/sdl/Window.h"
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <string_view>
 
 #include <SDL_opengl.h>
@@ -32,12 +35,22 @@ bool isGpuImitated() {
     return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
-bool prefersCairo() {
-    // Elsewhere SDL can show pixels only by way of a renderer.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    const bool takesPixels = driver == "x11" || driver == "offscreen";
-    const bool userChoseRenderer = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
-    return takesPixels && !userChoseRenderer && isGpuImitated();
+/// Asking OpenGL takes a third of a launch and 50 MB, which a machine that plainly has no GPU is spared.
+bool mayHaveGpu() {
+    if (std::string_view(SDL_GetPlatform()) != "Linux") return true;
+
+    std::error_code unreadable;
+    return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidiactl", "/dev/dxg"},
+                               [&](const char* device) { return std::filesystem::exists(device, unreadable); });
+}
+
+bool isVideoDriver(std::string_view name) {
+    return name == SDL_GetCurrentVideoDriver();
+}
+
+/// Other drivers can show pixels only by way of a renderer.
+bool mayChooseCairo() {
+    return (isVideoDriver("x11") || isVideoDriver("offscreen")) && !SDL_GetHint(SDL_HINT_RENDER_DRIVER);
 }
 
 /// SDL has one kind of surface for reading and writing; these are only read.
@@ -70,18 +83,26 @@ Window::Video::~Video() {
 }
 
 Window::Window(const WindowOptions& options)
-    : window(openWindow(options)),
-      renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED)),
-      handCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
-    if (renderer && SdlPainter::suits(*renderer) && !prefersCairo()) {
+    : window(openWindow(options)), handCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)) {
+    if (mayHaveGpu() || !mayChooseCairo())
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+
+    if (renderer && SdlPainter::suits(*renderer) && !(mayChooseCairo() && isGpuImitated())) {
         painter.emplace(*renderer);
-    } else {
-        // OpenGL is let go only with the window that used it.
+    } else if (renderer) {
+        // The window was made over for that renderer, so cairo gets a plain one.
         renderer.reset();
-        window.reset();
         window = openWindow(options);
     }
     SDL_ShowWindow(window.get());
+}
+
+void Window::waitForInput(int milliseconds) {
+    // With these drivers SDL waits by looking a thousand times a second.
+    if (isVideoDriver("offscreen") || isVideoDriver("KMSDRM"))
+        SDL_Delay(milliseconds);
+    else
+        SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 Window::Size Window::size() const {

@@ -25,6 +25,9 @@ public:
     /// Throws std::runtime_error where no window can be opened.
     explicit Window(const WindowOptions& options);
 
+    /// Sleeps for that long at most. The input stays in SDL's queue.
+    static void waitForInput(int milliseconds);
+
     /// In pixels, of which a high-DPI screen has more than it has window coordinates.
     [[nodiscard]] Size size() const;
     [[nodiscard]] engine::Point toPixels(int x, int y) const;
