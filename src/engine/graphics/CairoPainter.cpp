@@ -1,12 +1,25 @@
 #include "engine/graphics/CairoPainter.h"
 
+#include <future>
 #include <ranges>
+#include <thread>
 
+#include "engine/Math.h"
 #include "engine/graphics/Canvas.h"
 #include "engine/graphics/Region.h"
 
 namespace engine {
 namespace {
+
+/// As shares of the target. Painting around anything smaller, or waking a thread for it, costs more than it saves.
+constexpr double smallestCover = 0.04;
+constexpr double leastForAThread = 0.15;
+
+constexpr int mostThreads = 4;
+
+double shareOf(const Rect& area, const Pixels& target) {
+    return area.width * area.height / target.width / target.height;
+}
 
 class CairoPainter {
 public:
@@ -62,7 +75,7 @@ void repaint(const Rect& area, const DrawList& list, const std::vector<Mark>& ma
     for (const Mark& mark : marks | std::views::reverse) {
         if (!uncovered.touches(mark.area)) continue;
         showing[mark.index] = uncovered.within(mark.area).rects();
-        uncovered.remove(mark.solid);
+        if (shareOf(mark.solid, target) >= smallestCover) uncovered.remove(mark.solid);
     }
 
     CairoPainter painter(target);
@@ -93,7 +106,23 @@ Pixels paintWithCairo(const DrawList& list, int width, int height, Color backgro
 
 void repaintWithCairo(const DrawList& list, const std::vector<Mark>& marks, const std::vector<Rect>& areas,
                       Color background, Pixels& target) {
-    for (const Rect& area : areas) repaint(area, list, marks, background, target);
+    double share = 0;
+    for (const Rect& area : areas) share += shareOf(area, target);
+    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
+    const int bands = std::clamp(floorToInt(share / leastForAThread), 1, cores);
+
+    const auto repaintBand = [&](int band) {
+        const int top = target.height * band / bands;
+        const int bottom = target.height * (band + 1) / bands;
+        for (const Rect& area : areas) {
+            const Rect part = area.intersected({0, 1.0 * top, 1.0 * target.width, 1.0 * (bottom - top)});
+            if (!part.isEmpty()) repaint(part, list, marks, background, target);
+        }
+    };
+    std::vector<std::future<void>> others;
+    for (int band = 1; band < bands; ++band) others.push_back(std::async(std::launch::async, repaintBand, band));
+    repaintBand(0);
+    for (std::future<void>& other : others) other.get();
 }
 
 }  // namespace engine

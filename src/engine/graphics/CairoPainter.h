@@ -11,7 +11,7 @@ void paintWithCairo(const DrawList& list, Pixels& target);
 [[nodiscard]] Pixels paintWithCairo(const DrawList& list, int width, int height, Color background);
 
 /// Paints some areas of an opaque picture afresh, each of the list's marks only where no solid one hides it. Leaving
-/// the rest alone is what lets a processor do a GPU's work.
+/// the rest alone is what lets a processor do a GPU's work. Large repaints are shared among a few threads.
 void repaintWithCairo(const DrawList& list, const std::vector<Mark>& marks, const std::vector<Rect>& areas,
                       Color background, Pixels& target);
 

@@ -3,8 +3,8 @@
 namespace platform {
 namespace {
 
-/// Two seconds of motion. A texture doubles its image's memory, and uploading again is cheap.
-constexpr int longestIdle = 60;
+/// In windowfuls of pixels. A texture doubles its image's memory, and uploading again is cheap.
+constexpr std::size_t mostHeld = 5;
 
 }  // namespace
 
@@ -13,14 +13,22 @@ SDL_Texture& TextureCache::textureOf(const engine::ImagePtr& image) {
     Entry& entry = entries[image.get()];
     if (entry.image.expired() || entry.revision != image->revision())
         entry = {upload(image->pixels()), image, image->revision()};
-    entry.idleSweeps = 0;
+    entry.isInUse = true;
     return *entry.texture;
 }
 
 void TextureCache::sweep() {
-    for (auto& [image, entry] : entries) ++entry.idleSweeps;
-    std::erase_if(entries,
-                  [](const auto& each) { return each.second.image.expired() || each.second.idleSweeps > longestIdle; });
+    std::erase_if(entries, [](const auto& each) { return each.second.image.expired(); });
+
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&renderer, &width, &height);
+    std::size_t pixelsHeld = 0;
+    for (const auto& [image, entry] : entries) pixelsHeld += image->pixels().data.size();
+    if (pixelsHeld > mostHeld * width * height)
+        std::erase_if(entries, [](const auto& each) { return !each.second.isInUse; });
+
+    for (auto& [image, entry] : entries) entry.isInUse = false;
 }
 
 SdlPtr<SDL_Texture> TextureCache::upload(const engine::Pixels& pixels) const {

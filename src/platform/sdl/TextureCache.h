@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// The renderer's copies of images: uploaded when first drawn, dropped with the image or after long disuse.
+/// The renderer's copies of images: uploaded when first drawn, dropped with the image or when too many lie idle.
 class TextureCache {
 public:
     explicit TextureCache(SDL_Renderer& renderer) : renderer(renderer) {}
@@ -22,7 +22,7 @@ private:
         SdlPtr<SDL_Texture> texture;
         std::weak_ptr<const engine::Image> image;
         int revision = 0;
-        int idleSweeps = 0;
+        bool isInUse = false;  ///< since the last sweep
     };
 
     [[nodiscard]] SdlPtr<SDL_Texture> upload(const engine::Pixels& pixels) const;
