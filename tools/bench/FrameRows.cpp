@@ -18,7 +18,8 @@ constexpr double longestLogic = 0.1;
 constexpr double mostPicturesInAFrame = 4;
 constexpr double framePeriod = 1000 / engine::Runtime::normalFrameRate;
 constexpr double steadyShare = 0.99;
-constexpr int hardlyDrawn = 1000;
+constexpr double busyShare = 0.9;
+constexpr int hardlyDrawn = 100'000;
 constexpr int lookingFrames = 120;
 
 /// Puts a cup on every blender and starts a cream pour, which a player who minds the orders seldom does at once.
@@ -47,9 +48,9 @@ void reachBusiestFrame(WindowedGame& run) {
         }
     };
     const auto frame = [&] {
-        if (!hand.continueDrag() && !game.hud->duringTransition() && !counter.clearTheView()) act();
-        hand.endFrame();
-        run.pilot.step();
+        hand.step([&] {
+            if (!game.hud->duringTransition() && !counter.clearTheView()) act();
+        });
     };
     run.pilot.repeatUntil(
         "four blenders and a pour", frame, [&] { return game.toppingScreen->isPouring(); },
@@ -57,29 +58,33 @@ void reachBusiestFrame(WindowedGame& run) {
     if (game.mixScreen->getTotalBlending() != game::MixLayout::numBlenders) throw std::runtime_error("A blender idles");
 }
 
-/// Swings the cup through the pour, and leaves it to `frame` to let each frame pass.
-void pour(WindowedGame& run, const std::function<void()>& frame) {
+/// Swings the cup through the pour, and looks at each frame of it.
+void pour(WindowedGame& run, const std::function<void()>& look) {
+    playtest::Hand& hand = run.player.hand;
     while (run.game.toppingScreen->isPouring()) {
-        playtest::ToppingWork(run.game, run.player.hand).swingCup();
-        run.player.hand.endFrame();
-        frame();
+        look();
+        hand.step([&] { playtest::ToppingWork(run.game, hand).swingCup(); });
     }
     run.check();
 }
 
-/// The floor is a frame of the empty shop, at opening time.
+/// The frames of the pour, input included, but for the slowest tenth. The floor is a frame of the empty shop, at
+/// opening time.
 Figure busiestLogic() {
     WindowedGame run(phone.choose());
     run.drawsEvery = hardlyDrawn;
     run.startLateCareer();
-    const auto timeFrame = [&] { return millisecondsOf([&] { run.system.runtime.runFrame(); }); };
     run.player.playUntil("opening time", [&] { return run.game.controls->gameplayTimer > 0; });
-    const double floor = medianOf(lookingFrames, timeFrame);
+    const double floor = medianOf(lookingFrames, [&] { return millisecondsOf([&] { run.pilot.step(); }); });
 
     reachBusiestFrame(run);
     std::vector<double> times;
-    pour(run, [&] { times.push_back(timeFrame()); });
-    return {quantile(times, 0.5), floor, longestLogic};
+    double lastFrame = nowInMilliseconds();
+    pour(run, [&] {
+        const double before = std::exchange(lastFrame, nowInMilliseconds());
+        times.push_back(lastFrame - before);
+    });
+    return {quantile(times, busyShare), floor, longestLogic};
 }
 
 /// The frame of the pour with the longest draw list, all of it drawn afresh.
@@ -91,9 +96,8 @@ Figure busiestDrawing(const Display& display) {
 
     engine::DrawList busiest;
     pour(run, [&] {
-        run.pilot.step();
         engine::DrawList list = run.system.runtime.stage.drawList();
-        if (run.game.toppingScreen->isPouring() && list.size() >= busiest.size()) busiest = std::move(list);
+        if (list.size() >= busiest.size()) busiest = std::move(list);
     });
     platform::Window& window = run.system.window;
     const double floor = millisecondsToDraw(window, onePicture(window));
