@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/Math.h"
+#include "engine/graphics/BulkPixels.h"
 #include "engine/graphics/Canvas.h"
 
 namespace engine {
@@ -84,7 +85,7 @@ std::shared_ptr<Image> Image::cut(const Rect& cell) const {
                       cell.width * pixelsPerUnit, cell.height * pixelsPerUnit};
     const Rect kept = inkedPart(stored, wanted.roundedOut().intersected(stored.bounds()));
 
-    Pixels part(floorToInt(kept.width), floorToInt(kept.height));
+    Pixels part = bulkPixels(floorToInt(kept.width), floorToInt(kept.height));
     for (int y = 0; y < part.height; ++y)
         std::copy_n(stored.row(floorToInt(kept.y) + y) + floorToInt(kept.x), part.width, part.row(y));
 

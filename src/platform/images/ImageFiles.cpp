@@ -8,6 +8,8 @@
 #include <SDL_image.h>
 #include <png.h>
 
+#include "engine/graphics/BulkPixels.h"
+
 namespace platform {
 namespace {
 
@@ -34,7 +36,7 @@ engine::Pixels decodePng(const std::filesystem::path& file) {
     if (!png_image_begin_read_from_file(&png, file.c_str())) throw std::runtime_error(png.message);
 
     png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
-    engine::Pixels pixels(static_cast<int>(png.width), static_cast<int>(png.height));
+    engine::Pixels pixels = engine::bulkPixels(static_cast<int>(png.width), static_cast<int>(png.height));
     if (!png_image_finish_read(&png, nullptr, pixels.data.data(), 0, nullptr)) throw std::runtime_error(png.message);
 
     std::ranges::transform(pixels.data, pixels.data.begin(), premultiplied);
@@ -43,7 +45,7 @@ engine::Pixels decodePng(const std::filesystem::path& file) {
 
 engine::Pixels decodeJpeg(const std::filesystem::path& file) {
     const Surface decoded = checked(IMG_Load(file.c_str()));
-    engine::Pixels pixels(decoded->w, decoded->h);
+    engine::Pixels pixels = engine::bulkPixels(decoded->w, decoded->h);
     if (SDL_ConvertPixels(pixels.width, pixels.height, decoded->format->format, decoded->pixels, decoded->pitch,
                           SDL_PIXELFORMAT_ARGB8888, pixels.data.data(), pixels.stride()) != 0)
         throw std::runtime_error(SDL_GetError());

@@ -1,9 +1,5 @@
 #include "platform/sdl/SdlPlatform.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "engine/Math.h"
 
 namespace platform {
@@ -17,15 +13,6 @@ constexpr auto longestSleep = 100ms;
 
 /// Between two frames. Where drawing is slow, a chain of loads would otherwise advance by one load a frame.
 constexpr auto leastLoadingTime = 30ms;
-
-/// Left to itself glibc learns to keep even the largest blocks in its heap, which then stays as large as the heaviest
-/// day has made it.
-void returnFreedPicturesToSystem() {
-#ifdef __GLIBC__
-    constexpr int smallestPicture = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, smallestPicture);
-#endif
-}
 
 engine::RuntimeOptions landscapeOptions(const std::filesystem::path& assetFolder, Window::Size size,
                                         std::uint64_t seed) {
@@ -51,7 +38,6 @@ SdlPlatform::SdlPlatform(const WindowOptions& options, const std::filesystem::pa
     : window(options),
       audio(assetFolder),
       runtime({*this, audio, *this, decoder, storage}, landscapeOptions(assetFolder, window.size(), seed)) {
-    returnFreedPicturesToSystem();
     window.setIcon(decoder.decode(assetFolder / "bitmaps/icon.png"));
 }
 
@@ -104,6 +90,7 @@ void SdlPlatform::turn() {
     lastFrameTime = present - due < due - lastFrameTime ? due : present;
     runtime.runFrame();
     draw();
+    if (!runtime.loader.isBusy()) spareMemory.giveBackNowAndThen();
     lastFrameEnd = steady_clock::now();
 }
 

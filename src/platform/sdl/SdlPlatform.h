@@ -5,6 +5,7 @@
 #include "engine/Runtime.h"
 #include "platform/images/ImageFiles.h"
 #include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SpareMemory.h"
 #include "platform/sdl/Window.h"
 
 namespace platform {
@@ -53,6 +54,7 @@ private:
     bool isRunning = true;
     std::map<SDL_FingerID, engine::PointerId> fingers;
     engine::PointerId lastFinger = engine::mousePointer;
+    SpareMemory spareMemory;
     FileImageDecoder decoder;
 
 public:

@@ -8,6 +8,7 @@
 #include <SDL_opengl.h>
 
 #include "engine/display/Stage.h"
+#include "engine/graphics/BulkPixels.h"
 #include "engine/graphics/CairoPainter.h"
 
 namespace platform {
@@ -139,7 +140,7 @@ void Window::showWithCairo(const engine::DrawList& list, const std::vector<engin
     SDL_Surface* target = SDL_GetWindowSurface(window.get());
     if (!target) return invalidate();
 
-    if (canvas.bounds() != shownArea) canvas = engine::Pixels(size().width, size().height);
+    if (canvas.bounds() != shownArea) canvas = engine::bulkPixels(size().width, size().height);
     engine::repaintWithCairo(list, *shown, changed, engine::Stage::background, canvas);
 
     const auto picture = surfaceOn(canvas, SDL_PIXELFORMAT_RGB888);
