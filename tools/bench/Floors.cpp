@@ -23,13 +23,10 @@ engine::DrawList onePicture(const platform::Window& window) {
 }
 
 double millisecondsToDraw(platform::Window& window, const engine::DrawList& list) {
-    // OpenGL takes a frame on trust, and draws it later.
-    const auto finish =
-        window.isAccelerated() ? reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish")) : nullptr;
     const auto draw = [&] {
         window.invalidate();
         window.show(list);
-        if (finish) finish();
+        finishDrawing(window);
     };
     constexpr int rounds = 61;
     return medianOf(rounds, [&] { return millisecondsOf(draw); });

@@ -11,6 +11,10 @@ constexpr double withoutPause = 1e9;  ///< frames a second
 
 }  // namespace
 
+void finishDrawing(const platform::Window& window) {
+    if (window.isAccelerated()) reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"))();
+}
+
 WindowedGame::WindowedGame(const platform::WindowOptions& options)
     : system(options, playtest::Driver::assetFolder(), storage, seed),
       services(platform::desktopServices(system.runtime.timers)),
@@ -45,7 +49,7 @@ void WindowedGame::runFrame() {
     if ((frames + 1) % drawsEvery == 0) {
         runtime.frameRate = withoutPause;
         for (const auto before = frames; frames == before;) system.turn();
-        return;
+        return finishDrawing(system.window);
     }
     runtime.fireTimers();
     while (runtime.loader.isBusy()) runtime.completeOneLoad();

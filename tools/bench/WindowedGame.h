@@ -12,6 +12,9 @@ namespace bench {
 
 using Files = std::set<std::filesystem::path>;
 
+/// OpenGL takes frames on trust, and without a display to show them on it would pile them up undrawn.
+void finishDrawing(const platform::Window& window);
+
 /// The real game on the real platform, with a good player at it. Its frames follow each other without a pause.
 class WindowedGame {
 public:
