@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
     // Neither seen nor heard, unless the environment names other drivers.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    // Ctrl-C should end the run, not ask the game to exit.
+    setenv("SDL_NO_SIGNAL_HANDLERS", "1", 0);
 
     if (argc > 1 && argv[1] == bench::probeOption) {
         try {
