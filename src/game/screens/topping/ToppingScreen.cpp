@@ -52,11 +52,12 @@ ToppingScreen::ToppingScreen(GameModule& gameObj)
       widget(clip->clip("widget")),
       finishWidget(clip->clip("finishwidget")),
       toppingButton(widget.child("topping_btn")),
+      skipTray(widget.child("skip_tray")),
       toppingButtonHome(toppingButton.position()),
       strip(gameObj, bins),
       cupDragger(clip->add<engine::Container>()) {
     widget.moveTo(widgetTarget());
-    toppingButton.visible = false;
+    toppingButton.visible = skipTray.visible = false;
     finishWidget.moveTo(finishWidgetTarget());
     cupDragger->x = cupTargetX;
 
@@ -116,7 +117,8 @@ void ToppingScreen::updateBins() {
     strip.updateBins(isPouring());
     Motion::easeTo(widget, widgetTarget(), 2, 2);
     Motion::easeTo(finishWidget, finishWidgetTarget(), 2, 2);
-    toppingButton.moveTo(offersToSkipCream() ? skipCreamPlace : toppingButtonHome);
+    skipTray.visible = offersToSkipCream();
+    toppingButton.moveTo(skipTray.visible ? skipCreamPlace : toppingButtonHome);
 }
 
 /// Not during a pour, whose bin must stay over the cup.

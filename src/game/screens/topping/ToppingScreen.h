@@ -92,6 +92,7 @@ private:
     engine::Clip& widget;
     engine::Clip& finishWidget;
     engine::DisplayObject& toppingButton;
+    engine::DisplayObject& skipTray;
     const engine::Point toppingButtonHome;
     BinStrip strip;
 
