@@ -1,3 +1,9 @@
+#include <string>
+#include <vector>
+
+#include <dlfcn.h>
+#include <link.h>
+
 #include "engine/display/Bitmap.h"
 #include "platform/ScreenSize.h"
 #include "platform/sdl/Window.h"
@@ -18,6 +24,19 @@ double shareThatDiffers(const engine::Pixels& a, const engine::Pixels& b) {
         differing += differs(0) || differs(8) || differs(16);
     }
     return 1.0 * differing / static_cast<double>(a.data.size());
+}
+
+/// OpenGL's drivers keep some memory until the program ends. Unloaded with the window, they would leave the leak
+/// checker with allocations that it can trace to no library, and so can neither blame nor excuse.
+void keepLibrariesLoaded() {
+    std::vector<std::string> loaded;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &loaded);
+    for (const std::string& name : loaded) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 class WindowTest : public RuntimeTest {
@@ -58,6 +77,7 @@ TEST_F(WindowTest, TheGpuAndCairoPaintNearlyTheSamePicture) {
     turned->alpha = 0.6;
 
     Window window = openOn("opengl");
+    keepLibrariesLoaded();
     ASSERT_TRUE(window.isAccelerated());
     EXPECT_LT(shareThatDiffers(window.capture(stage.drawList()), headless.screenshot()), 0.005);
 
@@ -72,6 +92,7 @@ TEST_F(WindowTest, DrawsOnlyWhenWhatCanBeSeenHasChanged) {
     const auto canvas = runtime.makeImage(40, 40);
     stage.add<engine::Bitmap>(canvas);
     Window window = openOn("opengl");
+    keepLibrariesLoaded();
     window.show(stage.drawList());
     hidden->x += 30;
     window.show(stage.drawList());
