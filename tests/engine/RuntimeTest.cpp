@@ -74,6 +74,20 @@ TEST_F(RuntimeTest, LoadsArriveLaterAndAMissingPictureArrivesAsNone) {
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("nothing.png")));
 }
 
+TEST_F(RuntimeTest, APictureTooLargeToDecodeArrivesAsNoneSoThatNoChainWaitsForIt) {
+    // As a damaged header that asks for a million pixels square does.
+    struct OutOfMemory : ImageDecoder {
+        Pixels decode(const std::filesystem::path&) override { throw std::bad_alloc(); }
+    } decoder;
+    ImageLoader loader(decoder, playtest::Driver::assetFolder(), 1);
+    int arrivals = 0;
+    const Connection load = loader.load("bitmaps/icon.png", [&](const ImagePtr& image) { arrivals += !image; });
+
+    loader.completeOne();
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("icon.png")));
+}
+
 TEST(Image, ACutFrameKeepsItsSizeAndPlaceButNotItsMargins) {
     constexpr std::uint32_t red = 0xffff0000;
     Pixels pixels(80, 40);

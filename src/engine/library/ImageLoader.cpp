@@ -34,7 +34,8 @@ ImagePtr ImageLoader::loadNow(const std::string& path) {
     reading.emit(file);
     try {
         return std::make_shared<Image>(decoder.decode(file), pixelsPerUnit);
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // Also a header that asks for more memory than there is: the picture must still arrive, as none.
         reportFault("Cannot load " + file.string() + ": " + error.what());
         return nullptr;
     }
