@@ -28,7 +28,12 @@ void declareOptions(CLI::App& commandLine, Options& options) {
         .add_option_function<std::string>(
             "--size",
             [&](const std::string& text) {
-                std::tie(options.window.width, options.window.height) = platform::parseScreenSize(text);
+                try {
+                    std::tie(options.window.width, options.window.height) = platform::parseScreenSize(text);
+                } catch (const std::invalid_argument& error) {
+                    // A bad size is a bad option like any other.
+                    throw CLI::ValidationError("--size", error.what());
+                }
             },
             "The window's size (default 1280x720)")
         ->type_name("WxH");
