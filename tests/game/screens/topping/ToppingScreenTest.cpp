@@ -1,3 +1,8 @@
+#include <set>
+
+#include "engine/display/Bitmap.h"
+#include "game/data/ToppingData.h"
+#include "game/managers/BitmapManager.h"
 #include "game/models/CupTopper.h"
 #include "game/screens/hud/GameHUD.h"
 #include "support/TestShift.h"
@@ -188,6 +193,46 @@ TEST(ToppingScreen, APourReadsNoPictures) {
     g.platform.decoder.unreadableFolder = "bitmaps";
     g.pourCream();
     EXPECT_THAT(g.log.problems, testing::IsEmpty());
+}
+
+/// Every object under `object`, and every picture that they show.
+void collectShown(const engine::DisplayObject& object, std::set<const engine::DisplayObject*>& objects,
+                  std::set<const engine::Image*>& images) {
+    objects.insert(&object);
+    if (const auto* bitmap = dynamic_cast<const engine::Bitmap*>(&object); bitmap && bitmap->image)
+        images.insert(bitmap->image.get());
+    if (const auto* container = dynamic_cast<const engine::Container*>(&object))
+        for (const auto& child : container->children()) collectShown(*child, objects, images);
+}
+
+TEST(ToppingScreen, APourShowsOnlyPicturesThatWereMadeBeforeIt) {
+    ToppingStation g;
+    for (const std::string id : {"whippedcream", "sprinkles", "chocotop"}) {
+        g.openBin(id);
+        std::set<const engine::DisplayObject*> before;
+        std::set<const engine::Image*> made;
+        collectShown(*g.cup().clip, before, made);
+        if (const SheetPtr pieces =
+                g.game.bitmapManager->getCachedSheet(g.game.toppingData->getToppingItemData(id)->pieceName))
+            for (int frame = 0; frame < pieces->totalFrames(); ++frame) made.insert(pieces->getBitmapData(frame).get());
+        for (const CreamBackings::Coat& coat : g.toppingScreen().creamBackings.of(id))
+            for (const engine::ImagePtr& picture : coat) made.insert(picture.get());
+
+        g.down(overCup);
+        ASSERT_TRUE(g.toppingScreen().isPouring()) << id;
+        for (int frame = 0; g.toppingScreen().isPouring(); ++frame) {
+            g.move(overCup + engine::Point{frame % 20 < 10 ? -200.0 : 200.0, 0});
+            g.step();
+            std::set<const engine::DisplayObject*> objects;
+            std::set<const engine::Image*> shown;
+            collectShown(*g.cup().clip, objects, shown);
+            ASSERT_EQ(objects, before) << id << " at frame " << frame;
+            ASSERT_TRUE(std::ranges::includes(made, shown)) << id << " at frame " << frame;
+        }
+        g.up();
+        g.waitForBins();
+    }
+    EXPECT_EQ(g.cup().topper()->layers().size(), 3U);
 }
 
 TEST(ToppingScreen, QuittingInTheMiddleOfAPourLeavesNothingRunning) {
