@@ -109,7 +109,8 @@ TEST_F(Slots, AnOlderSlotIsFilledOut) {
               {"bonuses", {0, 1}},
               {"unlocked", std::vector(60, 1)},
               {"trainingflags", nullptr},
-              {"visits", nullptr}});
+              {"visits", nullptr},
+              {"first", nullptr}});
 
     EXPECT_EQ(user.whichCharacter(), "dorvin");
     EXPECT_TRUE(user.hasTopping("smores", Revealed::required));
@@ -117,6 +118,8 @@ TEST_F(Slots, AnOlderSlotIsFilledOut) {
     EXPECT_EQ(user.getProfile().bonusUpgrades.size(), 22);
     EXPECT_EQ(user.getProfile().customersUnlocked.size(), 91);
     EXPECT_EQ(user.getCustomerPool(999).back(), 59);
+    EXPECT_EQ(user.getCustomerFirstDay(13), 1) << "a missing list is as a new slot has it";
+    EXPECT_EQ(user.getNewestCustomer(), 14);
     user.setTrained("smooth");
     EXPECT_TRUE(user.hasTrained("smooth"));
 
