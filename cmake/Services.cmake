@@ -3,6 +3,10 @@
 
 set(VELLORA_VIDEO_GAME_ID 0000000 CACHE STRING "The video-ad network's id of the Android app: 7 digits")
 set(VELLORA_AD_LIST_HOST "" CACHE STRING "Where AdIDs/AdIDs.xml is fetched from, such as https://example.com")
+if(VELLORA_AD_LIST_HOST AND NOT VELLORA_AD_LIST_HOST MATCHES "^https://[^/]")
+    # Only HTTPS has a certificate to check; over plain HTTP anyone on the way could hand out ad ids of their own.
+    message(FATAL_ERROR "VELLORA_AD_LIST_HOST must start with https://, not '${VELLORA_AD_LIST_HOST}'")
+endif()
 
 set(publisher example-ad-0000000000000000)
 set(VELLORA_SAMPLE_INTERSTITIAL_ID ${publisher}/9000000001 CACHE STRING "The test mode's interstitial id")

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Tries the installed program from outside, in a real window. Needs an X display, xdotool and SoX.
+# Tries the installed program from outside, in a real window. Needs an X display, xdotool, SoX and NumPy.
 # usage: window.sh BUILD_FOLDER
 set -euo pipefail
 
@@ -41,6 +41,24 @@ peak() {
     tail -c 44100 played.raw 2>/dev/null | sox -t s16 -r 44100 -c 2 - -n stat 2>&1 | awk '/^Maximum amp/ { print $3 }'
 }
 is_playing() { awk -v peak="$(peak)" 'BEGIN { exit !(peak > 0.02) }'; }
+
+# Whether the last second played is a stretch of the title's tune, at whatever volume.
+plays_the_title_music() {
+    is_playing || return 1
+    tail -c 176400 played.raw | /usr/bin/python3 -c '
+import sys, wave
+import numpy as np
+heard = np.frombuffer(sys.stdin.buffer.read(), np.int16).astype(float)
+with wave.open(sys.argv[1]) as tune:
+    loop = np.frombuffer(tune.readframes(tune.getnframes()), np.int16).astype(float)
+loop = np.concatenate([loop, loop[:len(heard)]])
+size = 1 << (len(loop) + len(heard)).bit_length()
+lags = np.fft.irfft(np.fft.rfft(loop, size) * np.conj(np.fft.rfft(heard, size)), size)[:len(loop) - len(heard)]
+lag = int(np.argmax(lags)) // 2 * 2
+match = loop[lag:lag + len(heard)]
+sys.exit(int(np.dot(match, heard) < 0.9 * np.sqrt(np.dot(match, match) * np.dot(heard, heard))))
+' "$scratch/usr/share/vellora/assets/sounds/title_music.wav"
+}
 is_silent() { [ "$(peak)" = 0.000000 ]; }
 
 # The settings panel's mute button has no effect until the panel has come in, so this is tried again and again.
@@ -74,7 +92,7 @@ refuses env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$vellora"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=played.raw "$vellora" 2>errors &
 game=$!
 eventually "the window opens" window
-eventually "the title music plays" is_playing
+eventually "the title music plays" plays_the_title_music
 click 1215 658
 eventually "muting silences it" mutes
 ends_cleanly

@@ -25,9 +25,11 @@ engine::RuntimeOptions landscapeOptions(const std::filesystem::path& assetFolder
 engine::Key keyOf(const SDL_Keysym& key) {
     if (key.scancode == SDL_SCANCODE_KP_0) return engine::Key::keypad0;
 
-    // SDL gives a phone's Home button and a keyboard's Home key the same code.
+    // A phone's Home and Back buttons come as the application-control keys, a keyboard's Home key as another code
+    // that must not send the game to the background. A desktop has no such buttons, only keyboards whose web keys
+    // give the same codes, so there neither counts.
     if (std::string_view(SDL_GetPlatform()) != "Android") return engine::Key::other;
-    if (key.scancode == SDL_SCANCODE_HOME) return engine::Key::home;
+    if (key.scancode == SDL_SCANCODE_AC_HOME) return engine::Key::home;
     return key.scancode == SDL_SCANCODE_AC_BACK ? engine::Key::back : engine::Key::other;
 }
 

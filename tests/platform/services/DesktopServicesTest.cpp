@@ -1,3 +1,5 @@
+#include <cstdio>
+#include <filesystem>
 #include <future>
 #include <thread>
 
@@ -61,6 +63,69 @@ private:
     std::thread worker;
 };
 
+/// An HTTPS server on loopback, with a certificate that no authority has signed, for one connection. It uses the
+/// openssl program.
+class UntrustedServer {
+public:
+    UntrustedServer() {
+        std::string pattern = std::filesystem::temp_directory_path() / "vellora-tls-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        const std::string files =
+            " -keyout " + (folder / "key.pem").string() + " -out " + (folder / "cert.pem").string();
+        if (std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj "
+                         "/CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null" +
+                         files)
+                            .c_str()) != 0)
+            throw std::runtime_error("Cannot make a certificate");
+
+        const std::string port = std::to_string(freePort());
+        url = "https://127.0.0.1:" + port + "/AdIDs/AdIDs.xml";
+        output = popen(("exec timeout 30 openssl s_server -www -naccept 1 -accept 127.0.0.1:" + port + " -cert " +
+                        (folder / "cert.pem").string() + " -key " + (folder / "key.pem").string() + " 2>&1")
+                           .c_str(),
+                       "r");
+        while (report.find("ACCEPT") == std::string::npos)
+            if (!readLine()) throw std::runtime_error("Cannot serve HTTPS on loopback: " + report);
+    }
+
+    ~UntrustedServer() {
+        if (output) pclose(output);
+        std::filesystem::remove_all(folder);
+    }
+
+    /// All that it said, once it has served its one connection.
+    [[nodiscard]] std::string finalReport() {
+        while (readLine()) {
+        }
+        return report;
+    }
+
+    std::string url;
+
+private:
+    static int freePort() {
+        const int door = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        bind(door, generic, size);
+        getsockname(door, generic, &size);
+        close(door);
+        return ntohs(address.sin_port);
+    }
+
+    bool readLine() {
+        char line[512];
+        if (!output || !std::fgets(line, sizeof line, output)) return false;
+        report += line;
+        return true;
+    }
+
+    std::filesystem::path folder;
+    FILE* output = nullptr;
+    std::string report;
+};
+
 class CurlFilesTest : public RuntimeTest {
 protected:
     CurlFilesTest() { SDL_setenv("no_proxy", "127.0.0.1", 1); }
@@ -102,6 +167,12 @@ TEST_F(CurlFilesTest, NeitherAnAddressNorARedirectLeadsToLocalFilesOrPlainHttp) 
     const LoopbackServer redirecting("HTTP/1.0 302 Found\r\nLocation: " + plain.url + "\r\n\r\n");
     EXPECT_EQ(fetch(redirecting.url), std::nullopt);
     EXPECT_EQ(fetch("file:///dev/null"), std::nullopt);
+}
+
+TEST_F(CurlFilesTest, AServerWhoseCertificateNoAuthoritySignedGetsNoFurtherThanTheHandshake) {
+    UntrustedServer server;
+    EXPECT_EQ(fetch(server.url, {.bytes = 65'536}), std::nullopt);
+    EXPECT_THAT(server.finalReport(), testing::HasSubstr("alert unknown ca"));
 }
 
 TEST_F(CurlFilesTest, ASilentServerRunsIntoTheTimeLimit) {
