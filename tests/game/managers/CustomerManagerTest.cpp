@@ -4,14 +4,15 @@
 #include "game/managers/CustomerManager.h"
 #include "game/screens/hud/GameHUD.h"
 #include "game/screens/order/OrderScreen.h"
-#include "support/TestShift.h"
+#include "support/CounterTest.h"
 
 using namespace game;
 using testing::ElementsAre;
 
 namespace {
 
-class Customers : public testing::Test {
+/// By mouse and by touch.
+class Customers : public testing::TestWithParam<bool> {
 protected:
     Customers() { g.startDay(4); }
 
@@ -36,10 +37,12 @@ protected:
         return places;
     }
 
-    TestShift g;
+    TestShift g{{.touch = GetParam()}};
 };
 
-TEST_F(Customers, ComeEvery1500FramesAndQueueBehindEachOther) {
+INSTANTIATE_TEST_SUITE_P(, Customers, testing::Bool(), CounterTest::inputName);
+
+TEST_P(Customers, ComeEvery1500FramesAndQueueBehindEachOther) {
     EXPECT_EQ(nextArrival(), 1500);
     EXPECT_EQ(nextArrival(), 3000);
     waitUntilStanding(lobby().orderline(), 3);
@@ -50,7 +53,7 @@ TEST_F(Customers, ComeEvery1500FramesAndQueueBehindEachOther) {
     EXPECT_TRUE(g.findShown("takeorder_btn"));
 }
 
-TEST_F(Customers, OnlyTheSecondComesEarlyAndAnEmptyLobbyFillsAtOnce) {
+TEST_P(Customers, OnlyTheSecondComesEarlyAndAnEmptyLobbyFillsAtOnce) {
     g.takeOrder();
     EXPECT_EQ(nextArrival(), 1200);
     g.takeOrder();
@@ -64,7 +67,7 @@ TEST_F(Customers, OnlyTheSecondComesEarlyAndAnEmptyLobbyFillsAtOnce) {
     EXPECT_EQ(nextArrival(), now + 1);
 }
 
-TEST_F(Customers, WalkOutMirroredAndComeBackToTheWaitLineWhichClosesUp) {
+TEST_P(Customers, WalkOutMirroredAndComeBackToTheWaitLineWhichClosesUp) {
     g.takeOrder();
     const CustomerPtr first = lobby().leaveline().at(0);
     const engine::Bitmap& figure = first->lobbyFigure();
@@ -92,7 +95,7 @@ TEST_F(Customers, WalkOutMirroredAndComeBackToTheWaitLineWhichClosesUp) {
     EXPECT_FALSE(figure.isShown());
 }
 
-TEST_F(Customers, KeepWalkingOutOfSightWithoutBeingDrawnAnew) {
+TEST_P(Customers, KeepWalkingOutOfSightWithoutBeingDrawnAnew) {
     g.goTo(StationName::build);
     const engine::Bitmap& figure = lobby().orderline().at(0)->lobbyFigure();
     const engine::Point before = figure.position();
@@ -102,7 +105,7 @@ TEST_F(Customers, KeepWalkingOutOfSightWithoutBeingDrawnAnew) {
     EXPECT_EQ(figure.image, picture);
 }
 
-TEST_F(Customers, ReactAtTheHandOverAndHoldTheLastPose) {
+TEST_P(Customers, ReactAtTheHandOverAndHoldTheLastPose) {
     const CustomerOrder order = g.takeOrder();
     g.build(order);
     g.blend(order);

@@ -8,6 +8,7 @@
 #include "game/events/GameControls.h"
 #include "game/screens/build/BuildScreen.h"
 #include "game/screens/mix/MixScreen.h"
+#include "game/screens/topping/ToppingScreen.h"
 
 namespace game {
 namespace {
@@ -34,6 +35,12 @@ std::optional<double> alarmX(const GameModule& gameObj) {
         if (gameObj.mixScreen->cupOnBlender(blender))
             return MixLayout::timerBlenderStartX + blender * MixLayout::blenderSpacing;
     return std::nullopt;
+}
+
+/// The middle of the trash button, which slides along with its tray.
+engine::Point trashCentre(const GameModule& gameObj, const engine::Container& hudClip) {
+    const engine::DisplayObject& trash = gameObj.toppingScreen->clip->child("widget.trash_btn");
+    return hudClip.globalToLocal(trash.localToGlobal(trash.localBounds().center()));
 }
 
 }  // namespace
@@ -121,6 +128,8 @@ void TrainingOverlay::aimFinger() const {
         finger->x = boosterX(gameObj).value_or(finger->x);
     else if (targetClip == "alarm")
         finger->x = alarmX(gameObj).value_or(finger->x);
+    else if (targetClip == "trash")
+        finger->moveTo(trashCentre(gameObj, hudClip));
     else
         finger->moveTo(gameObj.buildScreen->getMachineButtonCoords(targetClip));
 }

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "game/managers/BitmapManager.h"
 #include "support/CounterTest.h"
 
@@ -118,6 +120,67 @@ TEST_P(Hud, TheBlenderAlertKeepsQuietOnTheWayToTheBlenders) {
     EXPECT_EQ(alertFrame("hud_grillalert_sheet"), 0);
     g.goTo(mix);
     EXPECT_EQ(alertFrame("hud_grillalert_sheet"), -1);
+}
+
+/// Where the one station on the stage stands, and its edge blur, after each frame of a slide: "order -165 R480" is the
+/// lobby at x -165 with the right-hand blur at its own x 480.
+std::vector<std::string> watchSlide(TestGame& g) {
+    std::vector<std::string> frames;
+    do {
+        g.step();
+        const auto& onStage = g.game.gameStage->children();
+        EXPECT_EQ(onStage.size(), 1U) << "the slides out and in follow one another";
+        using enum StationName;
+        for (const StationName station : {order, takeOrder, build, mix, topping, giveOrder}) {
+            const engine::Clip& clip = *g.game.station(station)->clip;
+            if (!clip.parent()) continue;
+
+            std::ostringstream frame;
+            frame << nameOf(station) << ' ' << clip.x;
+            // The blur lies on top, and trails across more than the whole screen.
+            if (const engine::DisplayObject& top = *clip.children().back(); top.width() > GameModule::maxScreenWidth)
+                frame << ' ' << (top.bounds().center().x < top.x ? 'L' : 'R') << top.x;
+            frames.push_back(frame.str());
+        }
+    } while (g.game.hud->duringTransition());
+    return frames;
+}
+
+TEST(HudSlides, EnterAtOneEdgeLeavePastTheOtherAndTrailABlurOnTheSideOfTheNextStation) {
+    const struct {
+        int width;
+        std::string_view control;
+        std::vector<std::string> frames;
+    } slides[] = {
+        {480,
+         "station_right_btn",
+         {"order -165 R480", "order -330 R480", "order -495 R480", "build 560 L0", "build 395 L0", "build 230 L0",
+          "build 65 L0", "build 0"}},
+        {480,
+         "station_left_btn",
+         {"build 165 L0", "build 330 L0", "build 495 L0", "order -475 R480", "order -310 R480", "order -145 R480",
+          "order 0"}},
+        {480,
+         "takeorder_btn",
+         {"order 165 L0", "order 330 L0", "takeOrder -560 R480", "takeOrder -395 R480", "takeOrder -230 R480",
+          "takeOrder -65 R480", "takeOrder 0"}},
+        {640,
+         "station_right_btn",
+         {"order -245 R640", "order -410 R640", "order -575 R640", "build 640 L-80", "build 475 L-80", "build 310 L-80",
+          "build 145 L-80", "build 0"}},
+        {640,
+         "station_left_btn",
+         {"build 165 L-80", "build 330 L-80", "build 495 L-80", "order -555 R640", "order -390 R640", "order -225 R640",
+          "order -80"}},
+    };
+    for (const auto& slide : slides) {
+        SCOPED_TRACE(testing::Message() << slide.width << " wide, " << slide.control);
+        TestShift g({.width = slide.width, .height = 320, .storage = nullptr});
+        g.startDay();
+        if (slide.control == "station_left_btn") g.goTo(build);
+        g.pressWhenReady(slide.control);
+        EXPECT_THAT(watchSlide(g), testing::ElementsAreArray(slide.frames));
+    }
 }
 
 TEST(HudLayout, SpreadsOverTheWidestScreen) {

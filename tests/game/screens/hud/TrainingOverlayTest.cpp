@@ -1,4 +1,5 @@
 #include "game/core/TrainingStep.h"
+#include "game/models/Cup.h"
 #include "support/CounterTest.h"
 #include "support/Kitchen.h"
 
@@ -62,6 +63,37 @@ TEST_P(Help, PointersStandInPlaceFromAStepsFirstFrame) {
 
     skipTo(TrainingStep::putOnBlender);
     EXPECT_EQ(overlay().child("dragger.mouseicon").position(), (Point{31, 231}));
+}
+
+TEST_P(Help, TheTrashIsRingedWhereverItsTrayHasSlid) {
+    g.startDay();
+    engine::Container offstage;
+    g.toppingScreen().addToWaitingCups(std::make_shared<Cup>(g.game, offstage, "medium", Point{}));
+    hud().startTransition(StationName::topping, Direction::toRight);
+    g.waitForStation(StationName::topping);
+    g.waitForBins();
+    const engine::DisplayObject& trash = *g.findShown("trash_btn");
+    const auto trashCentre = [&] { return g.inLayout(trash, trash.localBounds().center()); };
+    const auto ring = [&] { return g.inLayout(overlay().child("finger_dynamic")); };
+
+    // Beside the creams, the tray shows the trash alone.
+    hud().showContextTraining("trashbuild");
+    EXPECT_EQ(ring(), trashCentre());
+    hud().removeContextTraining("trashbuild");
+
+    // The switch to the sauces brings the frame, and the whole tray slides out. The HUD goes before the stations, so
+    // the ring keeps a frame behind.
+    g.press("topping_btn");
+    ASSERT_EQ(hud().whichContextTraining(), "trashbuild");
+    EXPECT_EQ(ring(), trashCentre());
+    const double start = trashCentre().x;
+    for (int frame = 1; frame <= 10; ++frame) {
+        const Point before = trashCentre();
+        g.step();
+        EXPECT_EQ(ring(), before) << "frame " << frame;
+    }
+    EXPECT_EQ(ring(), trashCentre());
+    EXPECT_GT(trashCentre().x, start + 70);
 }
 
 TEST(HelpFinger, FindsTheFirstBlenderThatItCanMean) {
