@@ -30,7 +30,10 @@ public:
         quitFromPanel();
         deleteSlot();
 
-        startCareerAtRank(driver, lateRank);
+        startCareerAtRank(driver, lateRank, [this] {
+            driver.step(slideFrames);
+            camera.shoot("slots-developer");
+        });
         seeAll(sightsOfLateGame(driver.game));
         visitPauseMenu();
     }

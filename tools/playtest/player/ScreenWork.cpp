@@ -56,13 +56,14 @@ bool ScreenWork::canAffordUpgrade() const {
     });
 }
 
-void startCareerAtRank(Pilot& pilot, int rank) {
+void startCareerAtRank(Pilot& pilot, int rank, const std::function<void()>& beforeChoosing) {
     pilot.pressWhenReady("settings_btn");
     for (const char corner : game::SplashScreen::developerGesture) pilot.pressWhenReady(std::string("cheat") + corner);
     pilot.pressWhenReady("play_btn");
     pilot.pressWhenReady("slot1MC.new_btn");
     for (int presses = 0; presses < rank; ++presses)
         pilot.pressWhenReady("cheat_" + std::string(game::DeveloperCode::rank));
+    if (beforeChoosing) beforeChoosing();
     pilot.pressWhenReady("characters.greta");
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "playtest/player/Hand.h"
@@ -24,6 +25,7 @@ private:
 };
 
 /// From the title, makes a new career in the empty slot 1 at that rank, by way of the developer's gesture and panel.
-void startCareerAtRank(Pilot& pilot, int rank);
+/// `beforeChoosing` runs once the rank is set, before a worker is chosen.
+void startCareerAtRank(Pilot& pilot, int rank, const std::function<void()>& beforeChoosing = {});
 
 }  // namespace playtest
