@@ -1,6 +1,7 @@
 #include "bench/Meters.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -37,7 +38,7 @@ double quantile(std::vector<double> values, double share) {
     if (values.empty()) throw std::runtime_error("Nothing was measured");
 
     std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
+    return values[static_cast<std::size_t>(std::lround(share * static_cast<double>(values.size() - 1)))];
 }
 
 double medianOf(int times, const std::function<double()>& measure) {

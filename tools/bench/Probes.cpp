@@ -67,6 +67,7 @@ void probeCareerMemory(const Display& display) {
 /// Runs this program to its end, with `output` as its standard output. Gives whether it succeeded.
 bool runSelf(std::vector<std::string> arguments, std::FILE& output) {
     std::vector<char*> pointers;
+    pointers.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) pointers.push_back(argument.data());
     pointers.push_back(nullptr);
 
@@ -89,7 +90,7 @@ std::vector<double> ask(Probe probe, const Display& display, const Files& files)
         arguments.push_back(std::to_string(number));
     arguments.insert(arguments.end(), files.begin(), files.end());
 
-    const auto close = [](std::FILE* file) { std::fclose(file); };
+    const auto close = [](std::FILE* file) { std::fclose(file); };  // NOLINT(cppcoreguidelines-owning-memory)
     const std::unique_ptr<std::FILE, decltype(close)> output(std::tmpfile());
     if (!output || !runSelf(std::move(arguments), *output)) throw std::runtime_error("The probe failed");
 

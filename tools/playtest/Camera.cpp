@@ -43,7 +43,7 @@ void Camera::shoot(const std::string& name) {
 
 std::vector<std::string> Camera::smallPrint() const {
     std::vector<std::string> lines;
-    for (const auto& [text, picture] : pictureOfSmallText) lines.push_back(picture + ": " + text);
+    for (const auto& [text, picture] : pictureOfSmallText) lines.emplace_back(picture).append(": ").append(text);
     std::ranges::sort(lines);
     return lines;
 }

@@ -39,7 +39,6 @@ public:
     void gotoAndStop(int target) { steer(target, false); }
     void gotoAndPlay(std::string_view label) { gotoAndPlay(frameOf(label)); }
     void gotoAndStop(std::string_view label) { gotoAndStop(frameOf(label)); }
-    void nextFrame() { gotoAndStop(frame + 1); }
 
 protected:
     void reenter() override;

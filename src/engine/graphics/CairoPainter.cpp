@@ -1,7 +1,6 @@
 #include "engine/graphics/CairoPainter.h"
 
 #include <future>
-#include <ranges>
 #include <thread>
 
 #include "engine/Math.h"
@@ -72,10 +71,10 @@ private:
 void repaint(const Rect& area, const DrawList& list, const std::vector<Mark>& marks, Color background, Pixels& target) {
     std::vector<std::vector<Rect>> showing(list.size());
     Region uncovered(area);
-    for (const Mark& mark : marks | std::views::reverse) {
-        if (!uncovered.touches(mark.area)) continue;
-        showing[mark.index] = uncovered.within(mark.area).rects();
-        if (shareOf(mark.solid, target) >= smallestCover) uncovered.remove(mark.solid);
+    for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark) {
+        if (!uncovered.touches(mark->area)) continue;
+        showing[mark->index] = uncovered.within(mark->area).rects();
+        if (shareOf(mark->solid, target) >= smallestCover) uncovered.remove(mark->solid);
     }
 
     CairoPainter painter(target);

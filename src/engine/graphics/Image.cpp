@@ -42,6 +42,7 @@ Rect opaqueRun(const Pixels& pixels, int y) {
 /// The largest rectangle that the longest opaque stretches of neighbouring rows have in common.
 Rect opaquePart(const Pixels& pixels) {
     std::vector<Rect> runs;
+    runs.reserve(pixels.height);
     for (int y = 0; y < pixels.height; ++y) runs.push_back(opaqueRun(pixels, y));
 
     Rect largest;

@@ -1,6 +1,6 @@
 #include "engine/graphics/Marks.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "engine/graphics/Region.h"
 
@@ -78,10 +78,10 @@ std::vector<Mark> visibleMarks(const DrawList& list, const Rect& target) {
 
     std::vector<Mark> visible;
     Region uncovered(target);
-    for (Mark& mark : marker.marks | std::views::reverse) {
-        if (!uncovered.touches(mark.area)) continue;
-        uncovered.remove(mark.solid);
-        visible.push_back(std::move(mark));
+    for (auto mark = marker.marks.rbegin(); mark != marker.marks.rend(); ++mark) {
+        if (!uncovered.touches(mark->area)) continue;
+        uncovered.remove(mark->solid);
+        visible.push_back(std::move(*mark));
     }
     std::ranges::reverse(visible);
     return visible;
