@@ -11,7 +11,8 @@ namespace playtest {
 namespace {
 
 constexpr int slideFrames = 30;
-constexpr int introShots = 12;
+/// Often enough that the intro's shortest scene, 45 frames long, is caught too.
+constexpr int introShots = 28;
 constexpr int shopPages = 7;
 constexpr int helpPages = 15;
 constexpr int framesBetweenLooks = 10;
