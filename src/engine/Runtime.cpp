@@ -31,6 +31,20 @@ void Runtime::runFrame() {
     });
 }
 
+DrawList Runtime::drawList(const Matrix& view) {
+    struct Gathering {
+        explicit Gathering(Library& library) : library(library) { library.gatherPictures(); }
+        Gathering(const Gathering&) = delete;
+        Gathering& operator=(const Gathering&) = delete;
+        ~Gathering() { library.endGathering(); }
+        Library& library;
+    } gathering(library);
+
+    DrawList list = stage.drawList(view);
+    if (library.decodeGathered()) list = stage.drawList(view);
+    return list;
+}
+
 void Runtime::fireTimers() {
     dispatch([this] { timers.fireDue(); });
 }

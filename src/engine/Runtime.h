@@ -76,6 +76,9 @@ public:
 
     // The platform's side.
     void runFrame();
+
+    /// The stage, drawn. The pictures that it shows for the first time are decoded together, on several threads.
+    [[nodiscard]] DrawList drawList(const Matrix& view = {});
     void fireTimers();
     void completeOneLoad();
     void pointerDown(PointerId pointer, Point position);

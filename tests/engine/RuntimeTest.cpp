@@ -88,6 +88,35 @@ TEST_F(RuntimeTest, APictureTooLargeToDecodeArrivesAsNoneSoThatNoChainWaitsForIt
     EXPECT_THAT(log.problems, ElementsAre(HasSubstr("icon.png")));
 }
 
+TEST_F(RuntimeTest, PicturesFirstShownInAFrameAreDecodedTogetherOnceAndKept) {
+    std::vector<std::string> read;
+    const Connection reading =
+        runtime.loader.onRead([&](const std::filesystem::path& file) { read.push_back(file.filename().string()); });
+    const auto clip = addClip(R"({"children": [
+        {"type": "picture", "file": "bitmaps/icon.png", "bounds": [0, 0, 64, 64]},
+        {"type": "picture", "file": "bitmaps/nothing.png", "bounds": [0, 0, 10, 10]},
+        {"type": "picture", "file": "bitmaps/lemoncream_backing.png", "bounds": [0, 0, 64, 64], "x": 70},
+        {"type": "picture", "file": "bitmaps/icon.png", "bounds": [0, 0, 64, 64], "x": 140},
+        {"name": "late", "type": "picture", "file": "bitmaps/chococream_backing.png", "bounds": [0, 0, 64, 64],
+         "visible": false}]})");
+
+    const DrawList first = runtime.drawList();
+    EXPECT_THAT(read, ElementsAre("icon.png", "nothing.png", "lemoncream_backing.png"));
+    ASSERT_EQ(first.size(), 3U) << "the unreadable picture draws nothing, the others all draw";
+    EXPECT_EQ(std::get<DrawImage>(first[0]).image, std::get<DrawImage>(first[2]).image);
+    EXPECT_THAT(log.problems, ElementsAre(HasSubstr("nothing.png")));
+
+    // Each picture holds its own now: nothing is read or reported again, and the frame draws as it did.
+    EXPECT_EQ(stage.drawList(), first);
+    EXPECT_EQ(runtime.drawList(), first);
+    EXPECT_EQ(read.size(), 3U);
+    EXPECT_EQ(log.problems.size(), 1U);
+
+    clip->child("late").visible = true;
+    EXPECT_EQ(runtime.drawList().size(), 4U);
+    EXPECT_THAT(read, ElementsAre("icon.png", "nothing.png", "lemoncream_backing.png", "chococream_backing.png"));
+}
+
 TEST(Image, ACutFrameKeepsItsSizeAndPlaceButNotItsMargins) {
     constexpr std::uint32_t red = 0xffff0000;
     Pixels pixels(80, 40);

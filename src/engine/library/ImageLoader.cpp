@@ -1,5 +1,9 @@
 #include "engine/library/ImageLoader.h"
 
+#include <atomic>
+#include <future>
+#include <thread>
+
 #include "engine/Faults.h"
 #include "engine/Math.h"
 
@@ -7,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr int highestDensity = 3;
+
+/// Decoding threads; beyond a few, they wait on memory rather than on each other.
+constexpr int mostThreads = 4;
 
 std::filesystem::path atDensity(std::filesystem::path file, int density) {
     if (density == 1) return file;
@@ -30,8 +37,54 @@ Connection ImageLoader::load(std::string path, Arrival arrival) {
 }
 
 ImagePtr ImageLoader::loadNow(const std::string& path) {
-    const auto file = atDensity(folder / path, pixelsPerUnit);
+    const auto file = fileOf(path);
     reading.emit(file);
+    return decoded(file);
+}
+
+std::vector<ImagePtr> ImageLoader::loadAllNow(const std::vector<std::string>& paths) {
+    std::vector<std::filesystem::path> files;
+    files.reserve(paths.size());
+    for (const std::string& path : paths) reading.emit(files.emplace_back(fileOf(path)));
+
+    // Each thread takes the next file that nobody has, and reports nothing: faults are told here, in order.
+    std::vector<std::optional<Pixels>> pixels(files.size());
+    std::vector<std::string> errors(files.size());
+    std::atomic<std::size_t> next = 0;
+    const auto decodeSome = [&] {
+        for (std::size_t each = next++; each < files.size(); each = next++) {
+            try {
+                pixels[each] = decoder.decode(files[each]);
+            } catch (const std::exception& error) {
+                errors[each] = error.what();
+            }
+        }
+    };
+    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostThreads);
+    const int threads = std::clamp(static_cast<int>(files.size()), 1, cores);
+    std::vector<std::future<void>> others;
+    for (int thread = 1; thread < threads; ++thread) others.push_back(std::async(std::launch::async, decodeSome));
+    decodeSome();
+    for (std::future<void>& other : others) other.get();
+
+    std::vector<ImagePtr> images;
+    images.reserve(files.size());
+    for (std::size_t each = 0; each < files.size(); ++each) {
+        if (pixels[each]) {
+            images.push_back(std::make_shared<Image>(*std::move(pixels[each]), pixelsPerUnit));
+        } else {
+            reportFault("Cannot load " + files[each].string() + ": " + errors[each]);
+            images.emplace_back();
+        }
+    }
+    return images;
+}
+
+std::filesystem::path ImageLoader::fileOf(const std::string& path) const {
+    return atDensity(folder / path, pixelsPerUnit);
+}
+
+ImagePtr ImageLoader::decoded(const std::filesystem::path& file) {
     try {
         return std::make_shared<Image>(decoder.decode(file), pixelsPerUnit);
     } catch (const std::exception& error) {

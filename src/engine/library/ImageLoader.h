@@ -26,6 +26,10 @@ public:
 
     [[nodiscard]] ImagePtr loadNow(const std::string& path);
 
+    /// Decodes on several threads at once; the pictures come in the order of their paths, and faults are reported in
+    /// that order too.
+    [[nodiscard]] std::vector<ImagePtr> loadAllNow(const std::vector<std::string>& paths);
+
     /// Hears of every file that is about to be decoded.
     Connection onRead(std::function<void(const std::filesystem::path&)> listener) {
         return reading.connect(std::move(listener));
@@ -41,6 +45,9 @@ private:
         std::string path;
         Arrival arrival;
     };
+
+    [[nodiscard]] std::filesystem::path fileOf(const std::string& path) const;
+    [[nodiscard]] ImagePtr decoded(const std::filesystem::path& file);
 
     ImageDecoder& decoder;
     std::filesystem::path folder;

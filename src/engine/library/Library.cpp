@@ -158,4 +158,35 @@ ImagePtr Library::sharedImage(const std::string& path) {
     return image;
 }
 
+std::optional<ImagePtr> Library::pictureImage(const std::string& path) {
+    if (const auto decoded = held.find(path); decoded != held.end()) return decoded->second;
+    if (!isGathering) return sharedImage(path);
+
+    const auto known = images.find(path);
+    if (known != images.end() && !known->second.expired()) return known->second.lock();
+    if (std::ranges::find(gathered, path) == gathered.end()) gathered.push_back(path);
+    return std::nullopt;
+}
+
+void Library::gatherPictures() {
+    isGathering = true;
+}
+
+bool Library::decodeGathered() {
+    isGathering = false;
+    if (gathered.empty()) return false;
+
+    const std::vector<ImagePtr> decoded = loader.loadAllNow(gathered);
+    for (std::size_t each = 0; each < gathered.size(); ++each)
+        images[gathered[each]] = held[gathered[each]] = decoded[each];
+    gathered.clear();
+    return true;
+}
+
+void Library::endGathering() {
+    isGathering = false;
+    gathered.clear();
+    held.clear();
+}
+
 }  // namespace engine

@@ -29,6 +29,19 @@ public:
     /// A packaged picture, decoded once for all who hold it at the same time.
     [[nodiscard]] ImagePtr sharedImage(const std::string& path);
 
+    /// As `sharedImage`, but while pictures are being gathered, one that is not yet decoded is only noted: it comes
+    /// from `decodeGathered`.
+    [[nodiscard]] std::optional<ImagePtr> pictureImage(const std::string& path);
+
+    /// From now on, notes the pictures that are wanted and not yet decoded.
+    void gatherPictures();
+
+    /// Decodes what was gathered, all at once, and keeps it until the gathering ends. Gives whether there was any.
+    bool decodeGathered();
+
+    /// Lets go of what was decoded, for those who asked for it hold it now.
+    void endGathering();
+
     /// Moves every playing clip on by a frame.
     void advanceTimelines() const { metronome.emit(); }
 
@@ -42,6 +55,9 @@ private:
     Signal<> metronome;
     std::map<std::string, std::shared_ptr<const nlohmann::json>, std::less<>> descriptions;
     std::map<std::string, std::weak_ptr<const Image>> images;
+    bool isGathering = false;
+    std::vector<std::string> gathered;
+    std::map<std::string, ImagePtr, std::less<>> held;  ///< none for an unreadable file, so as not to try again
 };
 
 }  // namespace engine

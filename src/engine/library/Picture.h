@@ -6,7 +6,8 @@ namespace engine {
 
 class Library;
 
-/// A piece of a clip's art. It knows its size from the start, and is decoded only when it is first drawn.
+/// A piece of a clip's art. It knows its size from the start, and is decoded only when it is first drawn, together with
+/// the other pictures that a frame shows for the first time.
 class Picture : public DisplayObject {
 public:
     Picture(Library& library, std::string file, const Rect& area);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-/// Reads PNG and JPEG files.
+/// Reads PNG and JPEG files, several at a time on as many threads.
 class ImageDecoder {
 public:
     virtual ~ImageDecoder() = default;

@@ -18,7 +18,8 @@ void HeadlessPlatform::step() {
 
 engine::Pixels HeadlessPlatform::screenshot() {
     engine::Stage& stage = runtime.stage;
-    return engine::paintWithCairo(stage.drawList(), stage.stageWidth(), stage.stageHeight(), engine::Stage::background);
+    return engine::paintWithCairo(runtime.drawList(), stage.stageWidth(), stage.stageHeight(),
+                                  engine::Stage::background);
 }
 
 }  // namespace platform

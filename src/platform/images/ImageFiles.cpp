@@ -54,6 +54,11 @@ engine::Pixels decodeJpeg(const std::filesystem::path& file) {
 
 }  // namespace
 
+FileImageDecoder::FileImageDecoder() {
+    // Left to the first JPEG file, this would happen on whichever thread decodes it, perhaps on two at once.
+    IMG_Init(IMG_INIT_JPG);
+}
+
 engine::Pixels FileImageDecoder::decode(const std::filesystem::path& file) {
     return file.extension() == ".png" ? decodePng(file) : decodeJpeg(file);
 }

@@ -7,6 +7,8 @@ namespace platform {
 /// Decodes with SDL2_image, which needs no window.
 class FileImageDecoder : public engine::ImageDecoder {
 public:
+    FileImageDecoder();
+
     engine::Pixels decode(const std::filesystem::path& file) override;
 };
 

@@ -182,7 +182,7 @@ engine::Point SdlPlatform::onStage(int x, int y) const {
 void SdlPlatform::draw() {
     engine::Stage& stage = runtime.stage;
     const engine::Matrix view = stageToWindow();
-    engine::DrawList list = stage.drawList(view);
+    engine::DrawList list = runtime.drawList(view);
 
     const Window::Size size = window.size();
     if (size.width != stage.stageWidth() || size.height != stage.stageHeight()) {
