@@ -15,6 +15,11 @@ constexpr int highestDensity = 3;
 /// Decoding threads; beyond a few, they wait on memory rather than on each other.
 constexpr int mostThreads = 4;
 
+/// Also for a header that asks for more memory than there is: the picture must still arrive, as none.
+void reportUnreadable(const std::filesystem::path& file, const std::string& why) {
+    reportFault("Cannot load " + file.string() + ": " + why);
+}
+
 std::filesystem::path atDensity(std::filesystem::path file, int density) {
     if (density == 1) return file;
     return file.replace_filename(file.stem().string() + "@" + std::to_string(density) + "x" +
@@ -73,7 +78,7 @@ std::vector<ImagePtr> ImageLoader::loadAllNow(const std::vector<std::string>& pa
         if (pixels[each]) {
             images.push_back(std::make_shared<Image>(*std::move(pixels[each]), pixelsPerUnit));
         } else {
-            reportFault("Cannot load " + files[each].string() + ": " + errors[each]);
+            reportUnreadable(files[each], errors[each]);
             images.emplace_back();
         }
     }
@@ -88,8 +93,7 @@ ImagePtr ImageLoader::decoded(const std::filesystem::path& file) {
     try {
         return std::make_shared<Image>(decoder.decode(file), pixelsPerUnit);
     } catch (const std::exception& error) {
-        // Also a header that asks for more memory than there is: the picture must still arrive, as none.
-        reportFault("Cannot load " + file.string() + ": " + error.what());
+        reportUnreadable(file, error.what());
         return nullptr;
     }
 }
