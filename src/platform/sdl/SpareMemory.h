@@ -4,9 +4,8 @@
 
 namespace platform {
 
-/// Has the allocator keep what is freed for a moment, and no longer. Fresh memory costs more than decoding a picture
-/// into it, so a chain of loads should reuse one block; but the heap must not stay as large as the heaviest day made
-/// it.
+/// Has the allocator give large pictures pages of their own, and keep the rest of what is freed for a moment and no
+/// longer, so that the heap does not stay as large as the heaviest day made it.
 class SpareMemory {
 public:
     SpareMemory();

@@ -4,7 +4,7 @@ namespace platform {
 namespace {
 
 /// In windowfuls of pixels. A texture doubles its image's memory, and uploading again is cheap.
-constexpr std::size_t mostHeld = 3;
+constexpr std::size_t mostHeld = 1;
 
 }  // namespace
 
