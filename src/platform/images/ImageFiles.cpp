@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -9,6 +10,7 @@
 #include <png.h>
 
 #include "engine/graphics/BulkPixels.h"
+#include "platform/images/PngReading.h"
 
 namespace platform {
 namespace {
@@ -29,11 +31,21 @@ std::uint32_t premultiplied(std::uint32_t argb) {
     return alpha << 24 | channel(16) | channel(8) | channel(0);
 }
 
+std::vector<unsigned char> contentsOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) throw std::runtime_error("Cannot open " + file.string());
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
 /// Straight into the pixels that are kept: a sheet is tens of megabytes, and fresh memory costs as much as decoding.
 engine::Pixels decodePng(const std::filesystem::path& file) {
+    const std::vector<unsigned char> contents = contentsOf(file);
+    if (std::optional<engine::Pixels> plain = readPlainPng(contents)) return *std::move(plain);
+
     png_image png{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, png_image_free);
-    if (!png_image_begin_read_from_file(&png, file.c_str())) throw std::runtime_error(png.message);
+    if (!png_image_begin_read_from_memory(&png, contents.data(), contents.size()))
+        throw std::runtime_error(png.message);
 
     png.format = std::endian::native == std::endian::little ? PNG_FORMAT_BGRA : PNG_FORMAT_ARGB;
     engine::Pixels pixels = engine::bulkPixels(static_cast<int>(png.width), static_cast<int>(png.height));
