@@ -133,6 +133,40 @@ TEST_F(WindowTest, RepaintingOnlyTheChangesGivesThePictureThatPaintingEverything
     }
 }
 
+TEST_F(WindowTest, TheGpuDrawsOnlyWhatShowsAndStillPaintsWhatCairoDoes) {
+    // Cards with a solid middle, large enough to be copied rather than blended, in a see-through rim. Piled up, they
+    // hide parts of one another, and are drawn in pieces.
+    engine::Pixels card(300, 160);
+    for (int y = 0; y < card.height; ++y) {
+        for (int x = 0; x < card.width; ++x) {
+            const bool isRim = x < 12 || y < 12 || x >= card.width - 12 || y >= card.height - 12;
+            const auto shade = static_cast<std::uint32_t>(x * 255 / card.width);
+            card.row(y)[x] = isRim ? 0x80400000 : 0xff000000 | shade << 16 | (255 - shade) << 8 | (y & 0xff);
+        }
+    }
+    const auto cardImage = std::make_shared<engine::Image>(std::move(card), 1);
+    std::vector<std::shared_ptr<engine::DisplayObject>> pieces;
+    for (int i = 0; i < 3; ++i) {
+        const auto piece = stage.add<engine::Bitmap>(cardImage);
+        piece->moveTo({30.0 * i, 10.0 * i});
+        piece->setScale(0.45 + 0.1 * i);
+        pieces.insert(pieces.end(), {piece, addIcon(stage, {60.0 * i, 40}, 0.3)});
+    }
+
+    Window window = openOn("opengl");
+    keepLibrariesLoaded();
+    ASSERT_TRUE(window.isAccelerated());
+    for (int change = 0; change < 60; ++change) {
+        const auto& piece = pieces[runtime.randomBelow(static_cast<int>(pieces.size()))];
+        switch (runtime.randomBelow(5)) {
+            case 0: piece->alpha = piece->alpha == 1 ? 0.5 : 1; break;
+            case 1: stage.addChild(piece); break;
+            default: piece->moveTo({runtime.random() * width - 50, runtime.random() * height - 50});
+        }
+        ASSERT_LT(shareThatDiffers(window.capture(stage.drawList()), headless.screenshot()), 0.005) << change;
+    }
+}
+
 TEST(ScreenSize, IsTwoSensibleNumbersAndNothingElse) {
     EXPECT_EQ(parseScreenSize("2340x1080"), std::pair(2340, 1080));
     for (const char* text : {"", "1280", "1280x", "1280*720", "1280x720p", "0x720", "-1280x720", "99999x720"})

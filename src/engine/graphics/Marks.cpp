@@ -80,6 +80,7 @@ std::vector<Mark> visibleMarks(const DrawList& list, const Rect& target) {
     Region uncovered(target);
     for (auto mark = marker.marks.rbegin(); mark != marker.marks.rend(); ++mark) {
         if (!uncovered.touches(mark->area)) continue;
+        mark->shown = uncovered.within(mark->area).rects();
         uncovered.remove(mark->solid);
         visible.push_back(std::move(*mark));
     }

@@ -10,9 +10,10 @@ struct Mark {
     Rect clip;                      ///< what the masks around it leave open
     std::vector<DrawImage> shapes;  ///< of those masks
 
-    Rect area;              ///< the whole pixels that it can touch
-    Rect solid;             ///< whole pixels in which it hides all that lies beneath
-    std::size_t index = 0;  ///< in the list
+    Rect area;                ///< the whole pixels that it can touch
+    Rect solid;               ///< whole pixels in which it hides all that lies beneath
+    std::size_t index = 0;    ///< in the list
+    std::vector<Rect> shown;  ///< the parts of its area that no visible mark above it hides; they do not overlap
 };
 
 /// Whether it paints, rather than opens or closes a mask.

@@ -22,6 +22,9 @@ const SDL_BlendMode keepWhereOpaque = blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFA
 
 constexpr engine::Color white = 0xffffff;
 
+/// In pixels: below this, the opaque part of a picture is blended with the rest, for a separate draw costs more.
+constexpr double smallestUnblended = 128 * 128;
+
 SDL_Color premultiplied(engine::Color color, double alpha) {
     const auto scaled = [alpha](unsigned value) { return static_cast<Uint8>(roundToInt((value & 0xff) * alpha)); };
     return {scaled(color >> 16), scaled(color >> 8), scaled(color), scaled(0xff)};
@@ -60,21 +63,57 @@ void SdlPainter::paint(const engine::DrawList& list, const std::vector<engine::M
     enter(layers.back());
     clear(renderer, premultiplied(engine::Stage::background, 1));
 
-    std::vector<bool> isVisible(list.size());
-    for (const engine::Mark& mark : marks) isVisible[mark.index] = true;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (isVisible[i] || !engine::isMark(list[i])) std::visit([this](const auto& each) { run(each); }, list[i]);
+    std::vector<const engine::Mark*> markOf(list.size());
+    for (const engine::Mark& mark : marks) markOf[mark.index] = &mark;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const engine::Mark* mark = markOf[i];
+        if (engine::isMark(list[i]) && !mark) continue;
+        std::visit(
+            [&](const auto& each) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(each)>, engine::DrawImage>)
+                    run(each, mark->shown);
+                else
+                    run(each);
+            },
+            list[i]);
+    }
+    flush();
     textures.sweep();
 }
 
-void SdlPainter::run(const engine::DrawImage& command) {
-    const bool hidesAll = command.alpha == 1 && command.image->solidPart() == command.image->pixels().bounds();
-    drawImage(command, hidesAll ? SDL_BLENDMODE_NONE : premultipliedOver);
+void SdlPainter::run(const engine::DrawImage& command, const std::vector<Rect>& shown) {
+    const Rect whole = command.image->pixels().bounds();
+    SDL_Texture& texture = textures.textureOf(command.image);
+    const auto draw = [&](const Rect& part) { drawPicturePart(texture, command, part); };
+    // Software OpenGL spends most of a frame on pixels, so it is spared those that pictures above hide.
+    constexpr std::size_t mostParts = 16;
+    if (!command.matrix.isAxisAligned() || shown.size() > mostParts) return draw(whole);
+
+    const Matrix toPicture = command.matrix.inverted();
+    for (const Rect& area : shown)
+        if (const Rect part = toPicture.apply(area).intersected(whole); !part.isEmpty()) draw(part);
+}
+
+void SdlPainter::drawPicturePart(SDL_Texture& texture, const engine::DrawImage& command, const Rect& part) {
+    const Rect whole = command.image->pixels().bounds();
+    const Rect solid = command.alpha == 1 ? command.image->solidPart().intersected(part) : Rect{};
+    const SDL_Color tint = premultiplied(white, command.alpha);
+    if (solid == part) return drawQuad(&texture, SDL_BLENDMODE_NONE, part, whole, command.matrix, tint);
+    if (solid.width * solid.height < smallestUnblended)
+        return drawQuad(&texture, premultipliedOver, part, whole, command.matrix, tint);
+
+    // It takes a good deal longer to blend a pixel than to copy it.
+    drawQuad(&texture, SDL_BLENDMODE_NONE, solid, whole, command.matrix, tint);
+    for (const Rect& rim : {Rect{part.x, part.y, part.width, solid.y - part.y},
+                            Rect{part.x, solid.bottom(), part.width, part.bottom() - solid.bottom()},
+                            Rect{part.x, solid.y, solid.x - part.x, solid.height},
+                            Rect{solid.right(), solid.y, part.right() - solid.right(), solid.height}})
+        if (!rim.isEmpty()) drawQuad(&texture, premultipliedOver, rim, whole, command.matrix, tint);
 }
 
 void SdlPainter::run(const engine::FillRect& command) {
-    SDL_SetRenderDrawBlendMode(&renderer, premultipliedOver);
-    drawQuad(nullptr, command.rect, command.matrix, premultiplied(command.color, command.alpha));
+    drawQuad(nullptr, premultipliedOver, command.rect, command.rect, command.matrix,
+             premultiplied(command.color, command.alpha));
 }
 
 void SdlPainter::run(const engine::BeginBoxMask& command) {
@@ -94,7 +133,11 @@ void SdlPainter::run(const engine::BeginImageMask& command) {
 
 void SdlPainter::run(const engine::EndMask&) {
     const Layer inner = layers.back();
-    if (inner.shape) drawImage(*inner.shape, keepWhereOpaque);
+    if (inner.shape) {
+        const Rect whole = inner.shape->image->pixels().bounds();
+        drawQuad(&textures.textureOf(inner.shape->image), keepWhereOpaque, whole, whole, inner.shape->matrix,
+                 premultiplied(white, inner.shape->alpha));
+    }
     layers.pop_back();
     enter(layers.back());
     if (!inner.shape) return;
@@ -105,28 +148,42 @@ void SdlPainter::run(const engine::EndMask&) {
 }
 
 void SdlPainter::enter(const Layer& layer) {
+    flush();
     SDL_SetRenderTarget(&renderer, layer.target);
     const SDL_Rect clip = relativeTo(layer.corner, layer.clip);
     SDL_RenderSetClipRect(&renderer, &clip);
 }
 
-void SdlPainter::drawImage(const engine::DrawImage& command, SDL_BlendMode blending) {
-    SDL_Texture* texture = &textures.textureOf(command.image);
-    SDL_SetTextureBlendMode(texture, blending);
-    drawQuad(texture, command.image->pixels().bounds(), command.matrix, premultiplied(white, command.alpha));
+void SdlPainter::drawQuad(SDL_Texture* texture, SDL_BlendMode blending, const Rect& part, const Rect& whole,
+                          const Matrix& matrix, SDL_Color tint) {
+    if (layers.back().clip.isEmpty()) return;
+    if (texture != batch.texture || blending != batch.blending) flush();
+    batch.texture = texture;
+    batch.blending = blending;
+
+    const auto vertex = [&](double x, double y) {
+        const Point at = matrix.apply(Point{x, y}) - layers.back().corner;
+        const Point onTexture = texture ? Point{(x - whole.x) / whole.width, (y - whole.y) / whole.height} : Point{};
+        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)},
+                          tint,
+                          {static_cast<float>(onTexture.x), static_cast<float>(onTexture.y)}};
+    };
+    const int first = static_cast<int>(batch.corners.size());
+    for (const int corner : {0, 1, 2, 0, 2, 3}) batch.triangles.push_back(first + corner);
+    batch.corners.insert(batch.corners.end(), {vertex(part.x, part.y), vertex(part.right(), part.y),
+                                               vertex(part.right(), part.bottom()), vertex(part.x, part.bottom())});
 }
 
-void SdlPainter::drawQuad(SDL_Texture* texture, const Rect& rect, const Matrix& matrix, SDL_Color tint) {
-    if (layers.back().clip.isEmpty()) return;
-
-    const auto vertex = [&](float across, float down) {
-        const Point at =
-            matrix.apply(Point{rect.x + rect.width * across, rect.y + rect.height * down}) - layers.back().corner;
-        return SDL_Vertex{{static_cast<float>(at.x), static_cast<float>(at.y)}, tint, {across, down}};
-    };
-    const std::array corners{vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1)};
-    constexpr std::array triangles{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(&renderer, texture, corners.data(), corners.size(), triangles.data(), triangles.size());
+void SdlPainter::flush() {
+    if (batch.corners.empty()) return;
+    if (batch.texture)
+        SDL_SetTextureBlendMode(batch.texture, batch.blending);
+    else
+        SDL_SetRenderDrawBlendMode(&renderer, batch.blending);
+    SDL_RenderGeometry(&renderer, batch.texture, batch.corners.data(), static_cast<int>(batch.corners.size()),
+                       batch.triangles.data(), static_cast<int>(batch.triangles.size()));
+    batch.corners.clear();
+    batch.triangles.clear();
 }
 
 SDL_Texture& SdlPainter::scratchFor(const Rect& area) {

@@ -25,20 +25,34 @@ private:
         const engine::DrawImage* shape = nullptr;
     };
 
-    void run(const engine::DrawImage& command);
+    /// Draws only the parts of the picture that are `shown`, in the window's pixels.
+    void run(const engine::DrawImage& command, const std::vector<engine::Rect>& shown);
     void run(const engine::FillRect& command);
     void run(const engine::BeginBoxMask& command);
     void run(const engine::BeginImageMask& command);
     void run(const engine::EndMask& command);
 
+    /// Quads that share a texture and a blending go to the renderer together.
+    struct Batch {
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blending = SDL_BLENDMODE_NONE;
+        std::vector<SDL_Vertex> corners;
+        std::vector<int> triangles;
+    };
+
     void enter(const Layer& layer);
-    void drawImage(const engine::DrawImage& command, SDL_BlendMode blending);
-    void drawQuad(SDL_Texture* texture, const engine::Rect& rect, const engine::Matrix& matrix, SDL_Color tint);
+    /// A part of the picture's pixels.
+    void drawPicturePart(SDL_Texture& texture, const engine::DrawImage& command, const engine::Rect& part);
+    /// Draws the `part` of a texture that covers `whole`, or of a plain colour if there is none.
+    void drawQuad(SDL_Texture* texture, SDL_BlendMode blending, const engine::Rect& part, const engine::Rect& whole,
+                  const engine::Matrix& matrix, SDL_Color tint);
+    void flush();
     SDL_Texture& scratchFor(const engine::Rect& area);
 
     SDL_Renderer& renderer;
     TextureCache textures;
     std::vector<Layer> layers;
+    Batch batch;
     std::vector<SdlPtr<SDL_Texture>> scratches;  ///< one for each depth of masks
 };
 
