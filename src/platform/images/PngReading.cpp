@@ -1,8 +1,11 @@
 #include "platform/images/PngReading.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include <libdeflate.h>
@@ -110,7 +113,7 @@ std::optional<engine::Pixels> readPlainPng(std::span<const unsigned char> file) 
 
     // Each row comes with a byte that names its filter. The rows are inflated into the pixels' own memory, with room
     // for those bytes, and then moved up into place one by one.
-    const std::size_t width = bigEndian(&header[0]);
+    const std::size_t width = bigEndian(header.data());
     const std::size_t height = bigEndian(&header[4]);
     const std::size_t rowLength = width * bytesPerPixel;
     const std::size_t inflatedLength = (rowLength + 1) * height;
