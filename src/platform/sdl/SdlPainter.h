@@ -41,7 +41,7 @@ private:
     };
 
     void enter(const Layer& layer);
-    /// A part of the picture's pixels.
+    /// Draws a part of the picture, in its own pixels: a large solid middle is copied, the rest blended.
     void drawPicturePart(SDL_Texture& texture, const engine::DrawImage& command, const engine::Rect& part);
     /// Draws the `part` of a texture that covers `whole`, or of a plain colour if there is none.
     void drawQuad(SDL_Texture* texture, SDL_BlendMode blending, const engine::Rect& part, const engine::Rect& whole,
