@@ -6,9 +6,10 @@ from bake import sources
 from bake.api import BakeError
 from bake.drawing import raster
 from bake.drawing.composer import compose
-from bake.recipes.cast import customers
+from bake.recipes.cast import body, customers
 from bake.recipes.cast.moods import MOODS
 from bake.recipes.cast.poses import POSES
+from bake.recipes.cast.turning import on_a_ball, on_a_barrel
 from bake.recipes.cast.wardrobe import Person, cast
 
 
@@ -27,10 +28,20 @@ class Doll(unittest.TestCase):
         width, height = customers.SMALL
         margin, faint = 5, 90
         for row in cast():
-            frame = customers.small_frames(Person(row))[5]
-            stride = picture(frame, (-margin, -margin, width + 2 * margin, height))
-            left, top, right, _ = stride.getchannel("A").point(lambda alpha: alpha > faint).getbbox()
-            self.assertTrue(min(left, top) >= margin and right <= width + margin, row["name"])
+            for frame in customers.small_frames(Person(row))[4:]:
+                stride = picture(frame, (-margin, -margin, width + 2 * margin, height))
+                left, top, right, _ = stride.getchannel("A").point(lambda alpha: alpha > faint).getbbox()
+                self.assertTrue(min(left, top) >= margin and right <= width + margin, row["name"])
+
+    def test_a_face_or_a_body_turned_toward_the_left_has_no_seam_down_its_middle(self):
+        turns = {"face": on_a_ball(body.FACE_ANGLE, 42, 17),
+                 "body": on_a_barrel(29, body.NARROWING, 29 * body.FRONT_AT)}
+        for name, turn in turns.items():
+            bar = picture(turn.apply('<rect x="-40" y="0" width="80" height="6" fill="#000"/>'), (-50, 0, 100, 6))
+            row = [bar.getpixel((x, 3))[3] for x in range(100)]
+            inked = [x for x, alpha in enumerate(row) if alpha > 128]
+            self.assertEqual(inked, list(range(inked[0], inked[-1] + 1)), name)
+            self.assertLess(inked[0] + 2, 50 + turn.at(0), name)
 
     def test_a_mistake_in_a_person_is_named(self):
         cases = {'name="Nobody"': "nobody named Nobody", 'name="Mimsy" pose="fly"': "no pose 'fly'",

@@ -7,6 +7,7 @@ from bake.api import group
 from . import head
 from .limbs import Limb, between
 from .poses import HANG, HOLD
+from .turning import FRONT, on_a_ball, on_a_barrel
 from .wardrobe import data, framed, optional, part
 
 SHOULDER_Y = 17
@@ -17,14 +18,27 @@ USUAL_TRUNK, USUAL_LEGS, USUAL_HIPS = 78, 80, 30
 SHORT, LONG = 0.6, 0.9  # Sleeves below the one share of the arm flare; those above the other hide it.
 PROP_REACH, ARM_REACH = 56, 85  # Farther from the middle, a prop or a hand would leave its frame.
 SHADE = 'fill="none" stroke="var(--ink)" stroke-opacity=".14" stroke-width="16"'
+# Turned toward the left, as a walker in the lobby: how far the face turns, in degrees; how much narrower the body
+# shows and where the middle of its front comes to lie, as shares of its half width; where the shoulders and hips
+# lie, as shares of those of a body seen from the front; and how far the head leans forward.
+FACE_ANGLE, NARROWING, FRONT_AT = 34, 0.82, -0.28
+SHOULDERS_AT, HIPS_AT, HEAD_AHEAD = {-1: 0.42, 1: 0.34}, 0.42, -0.2
 
 
 class Figure:
     """A person in a pose. `outline` is the width of the ink, which a figure drawn small needs more of."""
 
-    def __init__(self, person, pose, mood, turn=-4, outline=2, right_prop=""):
+    def __init__(self, person, pose, mood, turn=-4, outline=2, right_prop="", sideways=False):
         self._person, self._build, self._mood = person, person.build, mood
-        self._turn, self._outline = turn, outline
+        self._turn, self._outline, self._sideways = turn, outline, sideways
+        build = self._build
+        if sideways:
+            self._turn = 0
+            self._face = on_a_ball(FACE_ANGLE, 42, 17)
+            self._chest = on_a_barrel(build.shoulders, NARROWING, build.shoulders * FRONT_AT)
+            self._waist = on_a_barrel(build.hips, NARROWING, build.hips * FRONT_AT)
+        else:
+            self._face, self._chest, self._waist = None, FRONT, FRONT
         takes_prop = person.prop and pose.left == HANG
         self._pose = pose._replace(left=HOLD) if takes_prop else pose
         self._props = {-1: person.prop if self._pose.left.carries else "", 1: right_prop}
@@ -57,19 +71,29 @@ class Figure:
 
     def _stack(self, legs):
         person, pose = self._person, self._pose
-        sockets, arms, forearms = map("".join, zip(self._arm(-1), self._arm(1)))
-        shoulder = group(person.extras("shoulder"), x=self._build.shoulders, y=8)
-        back = self._upper(person.extras("behind"), self._on_neck(head.behind(person, self._turn)))
-        face = self._on_neck(head.front(person, self._mood, self._turn))
-        trunk = self._upper(sockets, self._trunk(), arms, self._collar(), face, shoulder, forearms)
-        return self._dressed(back, legs, group(self._skirt(), y=pose.sink), trunk)
+        shoulder = group(person.extras("shoulder"), x=self._chest.at(self._build.shoulders), y=8)
+        back = self._upper(self._chest.apply(person.extras("behind")),
+                           self._on_neck(head.behind(person, self._turn)))
+        face = self._on_neck(head.front(person, self._mood, self._turn, self._face))
+        trunk, collar = self._chest.apply(self._trunk()), self._chest.apply(self._collar())
+        if self._sideways:
+            # The far arm swings behind the body; only a hand that holds something comes round before it.
+            (far_root, far_arm, far_hand), (near_root, near_arm, near_hand) = self._arm(-1), self._arm(1)
+            holds = not self._pose.left.hangs
+            upper = self._upper(far_root, far_arm, "" if holds else far_hand, trunk, near_root, near_arm, collar,
+                                face, shoulder, (far_hand if holds else "") + near_hand)
+        else:
+            sockets, arms, forearms = map("".join, zip(self._arm(-1), self._arm(1)))
+            upper = self._upper(sockets, trunk, arms, collar, face, shoulder, forearms)
+        return self._dressed(back, legs, group(self._waist.apply(self._skirt()), y=pose.sink), upper)
 
     def _upper(self, *content):
         hips = self._build.trunk
         return group(group(*content, y=-hips), y=hips + self._pose.sink, rotate=self._pose.lean)
 
     def _on_neck(self, content):
-        return group(group(content, y=-CHIN), y=self._head_y + CHIN, rotate=self._pose.tilt)
+        ahead = self._build.shoulders * HEAD_AHEAD if self._sideways else 0
+        return group(group(content, y=-CHIN), x=ahead, y=self._head_y + CHIN, rotate=self._pose.tilt)
 
     def _cloth(self):
         return f"url(/cast/clothes.svg#print-{self._person.print})" if self._person.print else "var(--top)"
@@ -103,15 +127,22 @@ class Figure:
         build = self._build
         size, flare = build.trunk / USUAL_TRUNK, max(0, build.hips + 2 - build.shoulders) * 0.7
 
+        shoulders = build.shoulders
+        if self._sideways:
+            shoulders, flare = shoulders * SHOULDERS_AT[side], 0
+
         def from_shoulder(x, y):
             if y > 20:
-                return build.shoulders + x * size + flare, SHOULDER_Y + y * size
+                return shoulders + x * size + flare, SHOULDER_Y + y * size
             # Raised arms have to clear the head, which is as large on a child as on anyone.
-            return build.shoulders + x * max(1.05, size), SHOULDER_Y + y * size
+            return shoulders + x * max(1.05, size), SHOULDER_Y + y * size
+
+        def on_body(x, y):
+            return side * self._chest.at(side * x), y
 
         x, y = arm.wrist
-        wrist = {"shoulder": from_shoulder(x, y), "chest": (x, y), "hip": (build.hips + 6 + x, build.trunk + y),
-                 "head": (x, self._head_y + y)}[arm.anchor]
+        wrist = {"shoulder": from_shoulder(x, y), "chest": on_body(x, y),
+                 "hip": on_body(build.hips + 6 + x, build.trunk + y), "head": (x, self._head_y + y)}[arm.anchor]
         wrist = min(wrist[0], PROP_REACH if arm == HOLD else ARM_REACH), wrist[1]
         return [(side * x, y) for x, y in (from_shoulder(0, 0), from_shoulder(*arm.elbow), wrist)]
 
@@ -167,6 +198,8 @@ class Figure:
         """As with an arm, the outline of the root and the leg itself."""
         build, pose = self._build, self._pose
         size, length, apart = build.legs / USUAL_LEGS, build.legs - ANKLE, side * build.hips * 0.48
+        if self._sideways:
+            apart *= HIPS_AT
         hip = (apart * (1 + min(1, pose.stance)) / 2, build.trunk + pose.sink - 2)
         knee = (apart * (pose.stance * 3 + 1) / 4 + leg.knee[0] * size,
                 build.trunk + length / 2 + leg.knee[1] * size + pose.sink / 2)

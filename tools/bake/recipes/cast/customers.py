@@ -1,10 +1,12 @@
 """A customer's two sheets and two thumbnails."""
 
+import math
+
 from bake.api import group, inside, use
 
 from .body import CHIN, Figure
 from .moods import MOODS
-from .poses import HOLD, MANNERS, POSES
+from .poses import HOLD, MANNERS, POSES, Arm, Leg, Pose
 from .wardrobe import Person
 
 LARGE, SMALL, THUMB = (230, 215), (115, 200), (40, 40)
@@ -13,7 +15,6 @@ SOLES_Y = 195
 # At the counter the neck of the tallest stands at the first y, and that of a child on tiptoe at the second.
 TALL, SHORT = (165, 146), (108, 160)
 TILES = {"sunny": "mango", "shy": "leaf", "bold": "lagoon", "posh": "strawberry", "cool": "grape"}
-STRIDE_TILTS = {"step": -1.5, "walk3": -3, "walk1": 3.5}
 ON_THE_WAY = 0.6  # How far the arms have come in the first frame of a reaction.
 
 
@@ -26,19 +27,47 @@ def bake(out, row):
     out.sheet(f"thumbs/{name}_t2.png", _thumbnail(empty_handed, met=False), THUMB)
 
 
+def _swung(side, angle, bend=14):
+    """An arm of a figure that faces left, swung forward by `angle` degrees, or back if it is negative."""
+    upper, lower = 28, 26
+    elbow = -math.sin(math.radians(angle)) * upper, math.cos(math.radians(angle)) * upper
+    forearm = math.radians(angle + bend)
+    wrist = elbow[0] - math.sin(forearm) * lower, elbow[1] + math.cos(forearm) * lower
+    # The far arm (-1) reaches outward when it swings forward, the near one when it swings back.
+    return Arm((side * elbow[0], elbow[1]), (side * wrist[0], wrist[1]))
+
+
+def _walking(far, near, legs, **pose):
+    """A pose of the walk, with the far and the near arm swung by so many degrees."""
+    return Pose(_swung(-1, far), _swung(1, near), legs, **pose)
+
+
+# The walk in profile, one pose a frame of the sheet: standing; two frames that lift the far heel, to wait or to lead
+# into a stride; the near foot passing under the body; the near foot forward; the far foot forward.
+_PLANTED_BACK, _PASSING = Leg((4, 0), (9, 0)), Leg((-13, -9), (-5, -17), -14)
+_HEEL_DOWN, _TOE_OFF = Leg((-15, -2), (-26, -3), 24), Leg((9, 0), (28, -9), -34)
+WALK = [
+    _walking(3, -2, (Leg((-1, 0), (-4, 0)), Leg((1, 0), (3, 0)))),
+    _walking(-3, 4, (Leg((-3, -1), (-5, -2), 10), Leg((1, 0), (3, 0))), tilt=0.7, nod=0.5),
+    _walking(-9, 10, (Leg((-7, -2), (-9, -4), 20), Leg((2, 0), (4, 0))), tilt=1.4, nod=1, lean=-1),
+    _walking(8, -6, (_PLANTED_BACK, _PASSING), lean=-2, tilt=-1),
+    _walking(24, -22, (_TOE_OFF, _HEEL_DOWN), lean=-2, tilt=-1),
+    _walking(-20, 24, (_HEEL_DOWN, _TOE_OFF), lean=-3, tilt=2.5),
+]
+
+
 def _small_figure(person, pose, mood):
-    """At the size of the lobby, with the origin between the feet."""
-    return group(Figure(person, pose, mood, SMALL_TURN, SMALL_OUTLINE).whole(), scale=SMALL_SCALE)
+    """At the size of the lobby, facing left, with the origin between the feet."""
+    return group(Figure(person, pose, mood, SMALL_TURN, SMALL_OUTLINE, sideways=True).whole(), scale=SMALL_SCALE)
 
 
 def small_frames(person):
     """Frames 0 to 2 stand; a walk goes 0, 1, 2, 5, 2, 1, 0, 3, 4, 3."""
     still = {"left": HOLD} if person.prop else MANNERS[person.manner].stroll
-    poses = [POSES[name]._replace(**still) for name in ("stand", "tap1", "tap2")]
     # The game lifts a walker at each stride. A stride that sank would cancel that, and he would seem to glide.
-    poses += [POSES[name]._replace(sink=0, tilt=tilt, **still) for name, tilt in STRIDE_TILTS.items()]
     mood = MOODS["neutral"]._replace(gaze=(-2.5, 0))
-    return [group(_small_figure(person, pose, mood), x=SMALL[0] / 2 + 1, y=SOLES_Y) for pose in poses]
+    return [group(_small_figure(person, pose._replace(**still), mood), x=SMALL[0] / 2 + 1, y=SOLES_Y)
+            for pose in WALK]
 
 
 def _large_frames(person):

@@ -1,6 +1,6 @@
 """Draws a head, with the origin between its temples."""
 
-from bake.api import element, group, mix
+from bake.api import element, group, inside, mix
 
 from .poses import MANNERS
 from .wardrobe import data, framed, optional, part
@@ -11,6 +11,9 @@ MOUTH_Y, UNDER_WHISKERS = 27, 3
 IRIS_RADIUS = 10
 ANGER = "#f0303c"
 GULLET = "#7a2145"
+# A face turned toward the left: where the near ear comes to lie, how far the nose stands out beyond the middle of
+# the face, and how far the hair slides back.
+NEAR_EAR, NOSE_REACH, HAIR_SLIDE = -7, 1.08, 1.5
 
 
 def behind(person, turn):
@@ -18,8 +21,10 @@ def behind(person, turn):
     return _stretched(person, group(optional("hair", f"{person.hair}-back"), x=-turn * 0.2))
 
 
-def front(person, mood, turn):
-    """The head itself. `turn` is how far the features have moved across it."""
+def front(person, mood, turn, turned=None):
+    """The head itself. `turn` is how far the features have moved across it; `turned` turns the face as a whole."""
+    if turned:
+        return _turned(person, mood, turned)
     ears = "" if data("hair", person.hair, "ears") == "hidden" else _ears(part("faces", "ear"), turn)
     skin = mix(person.colours["skin"], ANGER, mood.flush)
     head = group(
@@ -32,6 +37,25 @@ def front(person, mood, turn):
         group(_brows(person, mood), person.extras("eyes"), x=turn),
         group(part("hats", person.hat), x=turn * 0.15) if person.hat else "",
         skin=skin)
+    return _stretched(person, head) + (part("faces", f"sign-{mood.sign}") if mood.sign else "")
+
+
+def _turned(person, mood, turned):
+    """Turned toward the left: the features slide across the face, the far ear hides and the near one shows."""
+    hidden = data("hair", person.hair, "ears") == "hidden"
+    ear = "" if hidden else group(part("faces", "ear"), x=NEAR_EAR)
+    nose = group(part("faces", f"nose-{person.nose}"), x=turned.at(0) * NOSE_REACH, y=1)
+    features = _features(person, mood, nose=False)
+    on_skin = inside(f"cast/faces.svg#face-{person.face}", turned.apply(_pair(part("faces", "cheek"))
+                                                                         + person.extras("skin")))
+    across = on_skin + turned.apply(features + _brows(person, mood) + person.extras("eyes"))
+    head = group(
+        part("faces", f"face-{person.face}"), _hair_shadow(person, 0), ear,
+        group(person.extras("jaw"), x=turned.at(0) * 0.25), across, nose,
+        group(_under_hat(person, part("hair", person.hair)), x=HAIR_SLIDE),
+        group(person.extras("ears"), x=NEAR_EAR),
+        group(part("hats", person.hat), x=HAIR_SLIDE) if person.hat else "",
+        skin=mix(person.colours["skin"], ANGER, mood.flush))
     return _stretched(person, head) + (part("faces", f"sign-{mood.sign}") if mood.sign else "")
 
 
@@ -64,12 +88,12 @@ def _under_hat(person, hair):
             f'</clipPath><g clip-path="url(#{name})">{hair}</g>')
 
 
-def _features(person, mood):
+def _features(person, mood, nose=True):
     eyes = "".join(group(_eye(person, mood, side), x=side * EYE[0], y=EYE[1], flip=side < 0) for side in (-1, 1))
     whiskers = UNDER_WHISKERS if person.extras("lip") or person.extras("jaw") else 0
     room = max(float(data("faces", f"face-{person.face}", "mouth", 0)), whiskers)
     mouth = group(_mouth(person, mood.mouth or MANNERS[person.manner].mouth), y=MOUTH_Y + room)
-    return eyes + mouth + person.extras("lip") + part("faces", f"nose-{person.nose}")
+    return eyes + mouth + person.extras("lip") + (part("faces", f"nose-{person.nose}") if nose else "")
 
 
 def _eye(person, mood, side):
