@@ -65,11 +65,11 @@ def _heap(row, dice):
     """Highest in the middle, where the pieces land, and drawn from the top down so that each row bears the last."""
     width, height = HEAP
     places = []
-    for course, y in enumerate(range(9, height + 9, 9)):
+    for course, y in enumerate(range(12, height + 12, 9)):  # The top course clears the top edge.
         across = list(range(6 * (course % 2), width + 1, 12))
         dice.shuffle(across)
         places += [(x + dice.uniform(-1.5, 1.5), y + ((x - width / 2) / 17) ** 2 + dice.uniform(-1, 1)) for x in across]
-    depths = f'<path d="M0 20Q{width / 2} 4 {width} 20V{height}H0Z" fill="{tone(row["flecks"].split()[0], "dark")}"/>'
+    depths = f'<path d="M0 23Q{width / 2} 7 {width} 23V{height}H0Z" fill="{tone(row["flecks"].split()[0], "dark")}"/>'
     return depths + "".join(_tumbled(row, bit, dice, 0.8, x, y) for (x, y), bit in zip(places, _bits(row)))
 
 
@@ -79,8 +79,9 @@ def _blend(row, stage, dice):
                for y, colour in zip(range(23, strip.SIDE, 20), itertools.cycle(colours))]
     flecks = [strip.wrapped(_fleck(colour, stage.fleck_size, dice), x, y, 3 * stage.fleck_size)
               for (x, y), colour in zip(strip.scatter(dice, *stage.fleck_grid, top=4), itertools.cycle(colours))]
-    reach = BIT_RADIUS * stage.bit_scale
-    bits = [strip.wrapped(_tumbled(row, bit, dice, stage.bit_scale), x, y, reach + 2)
+    # No piece crosses a side: the strip scrolls into the cup from the right, so its left side shows.
+    reach = BIT_RADIUS * stage.bit_scale * 1.1 + 1
+    bits = [_tumbled(row, bit, dice, stage.bit_scale, x=min(max(x, reach), strip.SIDE - reach), y=y)
             for (x, y), bit in zip(strip.scatter(dice, *stage.bit_grid, top=reach), _bits(row))]
     return "".join(streaks + flecks + bits)
 
