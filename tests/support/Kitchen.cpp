@@ -12,8 +12,7 @@ Kitchen::Kitchen(const Career& career, const playtest::DriverOptions& options) :
     startDay(career.rank, [&](Profile& profile) {
         for (const std::string& tag : career.upgrades) grantUpgrade(profile, tag);
 
-        constexpr std::size_t helpFrames = 12;
-        profile.trainingFlags = SavedList(std::vector<int>(helpFrames, career.hasSeenHelp ? 1 : 0));
+        profile.trainingFlags = SavedList(std::vector<int>(helpFrameCount, career.hasSeenHelp ? 1 : 0));
     });
 }
 

@@ -5,6 +5,15 @@
 #include "game/data/UserData.h"
 #include "playtest/Driver.h"
 
+namespace game {
+
+/// So that a failed expectation names the frame.
+inline void PrintTo(HelpFrame frame, std::ostream* out) {
+    *out << labelOf(frame);
+}
+
+}  // namespace game
+
 /// The real game at its title screen. The test fails if any fault or logged error is left when it ends.
 class TestGame : public playtest::Driver {
 public:

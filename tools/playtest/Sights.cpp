@@ -27,7 +27,7 @@ Test isOpen(const auto& screen) {
 Test at(const GameModule& game, StationName station, const Test& test) {
     return [&game, station, test] {
         return game.hud && game.hud->currentStation() == station && !game.hud->duringTransition() &&
-               game.hud->whichContextTraining() == "none" && test();
+               !game.hud->whichContextTraining() && test();
     };
 }
 
@@ -97,8 +97,8 @@ std::vector<Sight> sightsOfLateGame(const GameModule& game) {
     sights.push_back({"payday", 50, isOpen(game.paydayScreen)});
     sights.push_back({"new-customer", 50, isOpen(game.newCustomerScreen)});
     sights.push_back({"new-topping", 50, isOpen(game.newToppingScreen)});
-    for (const std::string_view help : UserData::trainingFlagNames) {
-        sights.push_back({"help-frame-" + std::string(help), lessonFrames,
+    for (const HelpFrame help : helpFrames) {
+        sights.push_back({"help-frame-" + std::string(labelOf(help)), lessonFrames,
                           [&game, help] { return game.hud && game.hud->whichContextTraining() == help; }});
     }
     return sights;

@@ -352,12 +352,12 @@ int UserData::getTotalBadgesEarned() const {
     return static_cast<int>(std::ranges::count(profile.medalsEarned.values(), 1));
 }
 
-bool UserData::hasTrained(std::string_view name) const {
-    return profile.trainingFlags.has(positionOf(trainingFlagNames, name));
+bool UserData::hasTrained(HelpFrame frame) const {
+    return profile.trainingFlags.has(flagOf(frame));
 }
 
-void UserData::setTrained(std::string_view name) {
-    profile.trainingFlags.set(positionOf(trainingFlagNames, name), 1);
+void UserData::setTrained(HelpFrame frame) {
+    profile.trainingFlags.set(flagOf(frame), 1);
 }
 
 }  // namespace game

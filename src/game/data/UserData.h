@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/data/Awards.h"
+#include "game/data/HelpFrame.h"
 #include "game/data/Profile.h"
 #include "game/data/SaveSlots.h"
 
@@ -40,10 +41,6 @@ public:
     static constexpr int closerCustomers = 7;   ///< Roster indexes 1 to 7.
     static constexpr int initialCustomers = 6;  ///< Those after the closers that a new career starts with.
     static constexpr auto noTopping = "none";
-    /// The help frames, in the order of their saved flags.
-    static constexpr std::array<std::string_view, 12> trainingFlagNames{
-        "ticketbuttons", "tickettray",  "tickettrayclose", "cups",   "trashbuild", "closer",
-        "critic",        "boostbutton", "grilltimer",      "ribbon", "chunky",     "smooth"};
 
     explicit UserData(GameModule& gameObj);
 
@@ -152,8 +149,8 @@ public:
     [[nodiscard]] int getTotalBadgesEarned() const;
 
     // Context training, by the name of its help frame; other names are ignored
-    [[nodiscard]] bool hasTrained(std::string_view name) const;
-    void setTrained(std::string_view name);
+    [[nodiscard]] bool hasTrained(HelpFrame frame) const;
+    void setTrained(HelpFrame frame);
 
 private:
     struct DayTallies {

@@ -106,7 +106,7 @@ Profile UserData::newProfile() const {
 
     fresh.bonusUpgrades.padTo(totalBonuses() + 1);
     fresh.medalProgress.padTo(gameObj.challengeManager->getNumberOfBadges());
-    fresh.trainingFlags.padTo(static_cast<int>(trainingFlagNames.size()));
+    fresh.trainingFlags.padTo(helpFrameCount);
     return fresh;
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "game/data/Ranks.h"
@@ -65,7 +67,7 @@ TEST_F(Slots, LoadingRestoresTheLastWriteAndDropsWhatCameAfter) {
     user.earnCustomerStar(9, 3);
     user.earnCustomerSeal(10, Seal::silver);
     user.earnBlueRibbon();
-    user.setTrained("cups");
+    user.setTrained(HelpFrame::cups);
     user.addToDailyScore({}, 400, 5'000'000'000);
     user.saveScores();
     const Profile written = user.getProfile();
@@ -120,12 +122,26 @@ TEST_F(Slots, AnOlderSlotIsFilledOut) {
     EXPECT_EQ(user.getCustomerPool(999).back(), 59);
     EXPECT_EQ(user.getCustomerFirstDay(13), 1) << "a missing list is as a new slot has it";
     EXPECT_EQ(user.getNewestCustomer(), 14);
-    user.setTrained("smooth");
-    EXPECT_TRUE(user.hasTrained("smooth"));
+    user.setTrained(HelpFrame::smooth);
+    EXPECT_TRUE(user.hasTrained(HelpFrame::smooth));
 
     loadWith({{"toppings", nullptr}, {"medalProgress", nullptr}});
     EXPECT_FALSE(user.hasTopping("smores"));
     EXPECT_EQ(badges.getBadgeTallyString(37), "(4/18)");
+}
+
+TEST_F(Slots, KeepTheHelpFramesLearnedInTheirPlaces) {
+    user.saveScores();
+    loadWith({{"trainingflags", {1, 0, 1, 1, 0, 0, 0, 0, 1, 0, 0, 1}}});
+
+    using enum HelpFrame;
+    const std::set learned{ticketbuttons, tickettrayclose, cups, grilltimer, smooth};
+    for (const HelpFrame frame : helpFrames)
+        EXPECT_EQ(user.hasTrained(frame), learned.contains(frame)) << labelOf(frame);
+
+    user.setTrained(critic);
+    user.saveScores();
+    EXPECT_EQ(stored()["trainingflags"], json({1, 0, 1, 1, 0, 0, 1, 0, 1, 0, 0, 1}));
 }
 
 TEST_F(Slots, AnIngredientPastAShortRevealedListIsAnnouncedOnlyOnce) {

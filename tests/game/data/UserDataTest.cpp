@@ -175,12 +175,11 @@ TEST_F(Progression, APurchaseNeedsThePriceAndIsWrittenAtOnce) {
     EXPECT_EQ(user.getBonusWaitOffset(), 37);
 }
 
-TEST_F(Progression, OnlyKnownTrainingsAreRemembered) {
-    user.setTrained("smooth");
-    user.setTrained("trashgrill");
+TEST_F(Progression, ATrainingIsRememberedAtItsPlaceInTheSave) {
+    user.setTrained(HelpFrame::smooth);
 
-    EXPECT_TRUE(user.hasTrained("smooth"));
-    EXPECT_FALSE(user.hasTrained("trashgrill"));
+    EXPECT_TRUE(user.hasTrained(HelpFrame::smooth));
+    EXPECT_FALSE(user.hasTrained(HelpFrame::chunky));
     EXPECT_EQ(user.getProfile().trainingFlags.values(), (std::vector{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}));
 }
 

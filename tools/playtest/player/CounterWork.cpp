@@ -27,12 +27,12 @@ bool CounterWork::hang(const game::Ticket& ticket) {
 
 bool CounterWork::clearTheView() {
     const engine::Clip& hud = *game.hud->clip;
-    const std::string& help = game.hud->whichContextTraining();
-    if (game.hud->ticketTray.isZoomMode() || help == "tickettray") {
+    const std::optional<game::HelpFrame> help = game.hud->whichContextTraining();
+    if (game.hud->ticketTray.isZoomMode() || help == game::HelpFrame::tickettray) {
         hand.tap(hud, "toppanel");
         return true;
     }
-    if (help == "ticketbuttons") return hand.tap(hud, "ticket_right_btn");
+    if (help == game::HelpFrame::ticketbuttons) return hand.tap(hud, "ticket_right_btn");
 
     const engine::DisplayObject* helpFrame = hud.find("trainingMC");
     return helpFrame && helpFrame->takesPresses && hand.tap(*helpFrame);

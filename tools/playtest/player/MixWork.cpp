@@ -37,7 +37,8 @@ void MixWork::tend(const Worksheet& sheet) {
 
 bool MixWork::setAlarm(const Worksheet& sheet) {
     // Like any newcomer, it leaves the alarms alone until it has been shown them.
-    if (!game.userData->hasTrained("grilltimer") && game.hud->whichContextTraining() != "grilltimer") return false;
+    if (!game.userData->hasTrained(HelpFrame::grilltimer) && game.hud->whichContextTraining() != HelpFrame::grilltimer)
+        return false;
 
     const MixScreen& station = *game.mixScreen;
     for (int blender = 0; blender < MixLayout::numBlenders; ++blender) {

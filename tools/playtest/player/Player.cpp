@@ -75,7 +75,7 @@ StationName Player::mostUrgentStation(const Worksheet& sheet) const {
 }
 
 bool Player::useUpgradesInPassing(const Worksheet& sheet) {
-    if (game.hud->whichContextTraining() == "boostbutton") return mix.boost();
+    if (game.hud->whichContextTraining() == game::HelpFrame::boostbutton) return mix.boost();
     return !mix.isDue(sheet) && mix.setAlarm(sheet);
 }
 

@@ -114,18 +114,19 @@ void BuildScreen::animateChooseCups() {
 
     if (!chooseCups.hasChoice())
         addCup(FoodData::SIZE_MEDIUM);
-    else if (isRowShown && !gameObj.userData->hasTrained("cups") && gameObj.hud->whichContextTraining() != "cups")
-        gameObj.hud->showContextTraining("cups");
+    else if (isRowShown && !gameObj.userData->hasTrained(HelpFrame::cups) &&
+             gameObj.hud->whichContextTraining() != HelpFrame::cups)
+        gameObj.hud->showContextTraining(HelpFrame::cups);
 }
 
 void BuildScreen::clickChooseCup(const std::string& size) {
     if (currentMode != Mode::cups || cup) return;
 
     addCup(size);
-    if (gameObj.hud->whichContextTraining() != "cups") return;
+    if (gameObj.hud->whichContextTraining() != HelpFrame::cups) return;
 
-    gameObj.userData->setTrained("cups");
-    gameObj.hud->removeContextTraining("cups");
+    gameObj.userData->setTrained(HelpFrame::cups);
+    gameObj.hud->removeContextTraining(HelpFrame::cups);
 }
 
 void BuildScreen::addCup(const std::string& size) {

@@ -47,15 +47,15 @@ public:
     void showTimerAlert();
     void hideTimerAlerts() { blenderAlert.stop(); }
 
-    // The tutorial, and the one-off help frames, which go by the names of their saved flags.
+    // The tutorial, and the one-off help frames.
     void showNextTrainingStep() { overlay.showStep(); }
-    void showContextTraining(std::string_view name) { overlay.showContext(name); }
+    void showContextTraining(HelpFrame frame) { overlay.showContext(frame); }
 
     /// Removes that help frame if it is the one shown.
-    void removeContextTraining(std::string_view name) { overlay.removeContext(name); }
+    void removeContextTraining(HelpFrame frame) { overlay.removeContext(frame); }
 
-    /// "none" while no help frame shows.
-    [[nodiscard]] const std::string& whichContextTraining() const { return overlay.whichContext(); }
+    /// None while no help frame shows.
+    [[nodiscard]] std::optional<HelpFrame> whichContextTraining() const { return overlay.whichContext(); }
 
     TicketTray ticketTray;
 

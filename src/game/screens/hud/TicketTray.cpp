@@ -59,7 +59,7 @@ void TicketTray::closeZoomTickets() {
     endScroll();
     gameObj.ticketManager->stopZoomTickets();
     setOpen(false);
-    learnIfShown("tickettrayclose");
+    learnIfShown(HelpFrame::tickettrayclose);
 }
 
 void TicketTray::update() {
@@ -88,7 +88,7 @@ bool TicketTray::acceptsPresses() const {
 
 void TicketTray::clickArrow(Step step) {
     if (acceptsPresses() && !isOpen) changeActiveTicket(step);
-    learnIfShown("ticketbuttons");
+    learnIfShown(HelpFrame::ticketbuttons);
 }
 
 void TicketTray::clickZoomTickets() {
@@ -108,8 +108,8 @@ void TicketTray::openZoomTickets() {
     setOpen(true);
     gameObj.soundManager->playCachedSound("trayslide.wav");
 
-    if (learnIfShown("tickettray") && !gameObj.userData->hasTrained("tickettrayclose"))
-        gameObj.hud->showContextTraining("tickettrayclose");
+    if (learnIfShown(HelpFrame::tickettray) && !gameObj.userData->hasTrained(HelpFrame::tickettrayclose))
+        gameObj.hud->showContextTraining(HelpFrame::tickettrayclose);
 }
 
 void TicketTray::setOpen(bool open) {
@@ -149,7 +149,7 @@ void TicketTray::movePanel() {
     veil.visible = veil.alpha > 0;
 }
 
-bool TicketTray::learnIfShown(std::string_view contextTraining) {
+bool TicketTray::learnIfShown(HelpFrame contextTraining) {
     if (gameObj.hud->whichContextTraining() != contextTraining) return false;
 
     gameObj.userData->setTrained(contextTraining);

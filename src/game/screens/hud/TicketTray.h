@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/display/Container.h"
+#include "game/data/HelpFrame.h"
 #include "game/managers/TicketManager.h"
 
 namespace game {
@@ -36,7 +37,7 @@ private:
     void moveHanger();
     void movePanel();
     void endScroll();
-    bool learnIfShown(std::string_view contextTraining);
+    bool learnIfShown(HelpFrame contextTraining);
 
     GameModule& gameObj;
     engine::DisplayObject& hanger;

@@ -17,7 +17,8 @@ constexpr int trainingArrowTimerMax = 20;  ///< frames between two nudges of the
 constexpr double arrowNudge = 2;
 
 /// The help frames that a tap dismisses. The others wait for the player to do what they teach.
-constexpr std::array<std::string_view, 4> tappableContexts{"trashbuild", "grilltimer", "chunky", "smooth"};
+constexpr std::array tappableContexts{HelpFrame::trashbuild, HelpFrame::grilltimer, HelpFrame::chunky,
+                                      HelpFrame::smooth};
 
 /// The x of the first booster that the player could use.
 std::optional<double> boosterX(const GameModule& gameObj) {
@@ -51,30 +52,30 @@ TrainingOverlay::TrainingOverlay(GameModule& gameObj, engine::Container& hudClip
 }
 
 void TrainingOverlay::showStep() {
-    whichContextTraining = noContext;
+    whichContextTraining.reset();
     ensureClip().gotoAndStop(gameObj.trainingStep);
     prepareFrame();
 }
 
-void TrainingOverlay::showContext(std::string_view name) {
-    whichContextTraining = name;
-    ensureClip().gotoAndStop(name);
+void TrainingOverlay::showContext(HelpFrame frame) {
+    whichContextTraining = frame;
+    ensureClip().gotoAndStop(labelOf(frame));
     prepareFrame();
 }
 
 void TrainingOverlay::removeContext() {
     if (gameObj.training) {
         // The clip is the tutorial's own, so it goes back to the step that the help frame interrupted.
-        if (whichContextTraining != noContext) showStep();
+        if (whichContextTraining) showStep();
         return;
     }
-    whichContextTraining = noContext;
+    whichContextTraining.reset();
     tap.cancel();
     if (trainingClip) std::exchange(trainingClip, nullptr)->removeFromParent();
 }
 
-void TrainingOverlay::removeContext(std::string_view name) {
-    if (name == whichContextTraining) removeContext();
+void TrainingOverlay::removeContext(HelpFrame frame) {
+    if (whichContextTraining == frame) removeContext();
 }
 
 void TrainingOverlay::animate() {
@@ -103,11 +104,12 @@ void TrainingOverlay::prepareFrame() {
     pin("finger_right", gameObj.OFFSCREEN_RIGHT);
     aimFinger();
     if (const engine::Container* hint = dragger()) dragHint.restart(*hint);
-    trainingClip->takesPresses = std::ranges::count(tappableContexts, whichContextTraining) > 0;
+    trainingClip->takesPresses =
+        whichContextTraining && std::ranges::count(tappableContexts, *whichContextTraining) > 0;
 }
 
 void TrainingOverlay::clickContextTraining() {
-    gameObj.userData->setTrained(whichContextTraining);
+    if (whichContextTraining) gameObj.userData->setTrained(*whichContextTraining);
     removeContext();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/display/Clip.h"
+#include "game/data/HelpFrame.h"
 #include "game/screens/hud/DragHint.h"
 
 namespace game {
@@ -20,19 +23,17 @@ public:
     /// Catches up with the hub's training step.
     void showStep();
 
-    void showContext(std::string_view name);
+    void showContext(HelpFrame frame);
 
     /// Removes whichever help frame shows; or that one only.
     void removeContext();
-    void removeContext(std::string_view name);
-    [[nodiscard]] const std::string& whichContext() const { return whichContextTraining; }
+    void removeContext(HelpFrame frame);
+    [[nodiscard]] std::optional<HelpFrame> whichContext() const { return whichContextTraining; }
 
     void animate();
     void destroy() { tap.cancel(); }
 
 private:
-    static constexpr auto noContext = "none";
-
     engine::Clip& ensureClip();
     void prepareFrame();
     void clickContextTraining();
@@ -43,7 +44,7 @@ private:
     GameModule& gameObj;
     engine::Container& hudClip;
     engine::ClipPtr trainingClip;
-    std::string whichContextTraining = noContext;
+    std::optional<HelpFrame> whichContextTraining;
     DragHint dragHint;
     engine::Connection tap;
 };

@@ -148,8 +148,8 @@ void BlendAlarms::setBlenderTimer(int blender, Kind kind) {
     alarm.figure.clip->visible = true;
     alarm.figure.clip->y = timerBlenderY - placedLift;
     gameObj.soundManager->playCachedSound("buttonclick.wav");
-    gameObj.userData->setTrained("grilltimer");
-    gameObj.hud->removeContextTraining("grilltimer");
+    gameObj.userData->setTrained(HelpFrame::grilltimer);
+    gameObj.hud->removeContextTraining(HelpFrame::grilltimer);
 }
 
 void BlendAlarms::removeBlenderTimer(int blender) {

@@ -54,8 +54,8 @@ void Boosters::clickBooster(int blender, engine::PointerId pointer) {
     booster.button->gotoAndStop(heldFrame);
     sounds.playCachedSound("press_machine_button.wav");
     whine = sounds.playSound("blender_boosting.wav", {.loop = true});
-    gameObj.userData->setTrained("boostbutton");
-    gameObj.hud->removeContextTraining("boostbutton");
+    gameObj.userData->setTrained(HelpFrame::boostbutton);
+    gameObj.hud->removeContextTraining(HelpFrame::boostbutton);
 }
 
 void Boosters::releaseBooster(engine::PointerId pointer) {

@@ -132,19 +132,21 @@ void MixScreen::offerHelp(int blender) {
     const TicketPtr ticket = gameObj.ticketManager->hangerTicket();
 
     // These two only explain, so they count as learned once seen.
-    for (const auto* blend : {FoodData::MIX_CHUNKY, FoodData::MIX_SMOOTH}) {
-        if (!user.hasTrained(blend) && ticket &&
+    const std::pair<const char*, HelpFrame> blends[] = {{FoodData::MIX_CHUNKY, HelpFrame::chunky},
+                                                        {FoodData::MIX_SMOOTH, HelpFrame::smooth}};
+    for (const auto& [blend, help] : blends) {
+        if (!user.hasTrained(help) && ticket &&
             gameObj.customerData->customersHaveTopping(ticket->customerType, blend)) {
-            gameObj.hud->showContextTraining(blend);
-            user.setTrained(blend);
+            gameObj.hud->showContextTraining(help);
+            user.setTrained(help);
             return;
         }
     }
 
-    if (!user.hasTrained("boostbutton") && boosters.isOwned(blender))
-        gameObj.hud->showContextTraining("boostbutton");
-    else if (!user.hasTrained("grilltimer") && blendAlarms.isAnyOwned())
-        gameObj.hud->showContextTraining("grilltimer");
+    if (!user.hasTrained(HelpFrame::boostbutton) && boosters.isOwned(blender))
+        gameObj.hud->showContextTraining(HelpFrame::boostbutton);
+    else if (!user.hasTrained(HelpFrame::grilltimer) && blendAlarms.isAnyOwned())
+        gameObj.hud->showContextTraining(HelpFrame::grilltimer);
 }
 
 void MixScreen::turnOffBlender(int blender) {

@@ -113,13 +113,13 @@ void OrderScreen::clickTakeOrder() {
 
 void OrderScreen::offerContextTraining() {
     UserData& career = *gameObj.userData;
-    if (career.hasRibbon() && !career.hasTrained("ribbon")) {
-        gameObj.hud->showContextTraining("ribbon");
-        return career.setTrained("ribbon");
+    if (career.hasRibbon() && !career.hasTrained(HelpFrame::ribbon)) {
+        gameObj.hud->showContextTraining(HelpFrame::ribbon);
+        return career.setTrained(HelpFrame::ribbon);
     }
     if (career.getDay() == 1 || gameObj.ticketManager->tickets().size() < 2) return;
 
-    for (const auto lesson : {"ticketbuttons", "tickettray"})
+    for (const HelpFrame lesson : {HelpFrame::ticketbuttons, HelpFrame::tickettray})
         if (!career.hasTrained(lesson)) return gameObj.hud->showContextTraining(lesson);
 }
 

@@ -116,8 +116,8 @@ void TakeOrderScreen::showStanding() {
 void TakeOrderScreen::introduceCloser() {
     UserData& career = *gameObj.userData;
     const bool isUnmetCritic =
-        currentCustomer->customerType == CustomerData::foodCritic && !career.hasTrained("critic");
-    const std::string_view lesson = isUnmetCritic ? "critic" : "closer";
+        currentCustomer->customerType == CustomerData::foodCritic && !career.hasTrained(HelpFrame::critic);
+    const HelpFrame lesson = isUnmetCritic ? HelpFrame::critic : HelpFrame::closer;
     if (!currentCustomer->isCloser || career.hasTrained(lesson)) return;
 
     gameObj.hud->showContextTraining(lesson);

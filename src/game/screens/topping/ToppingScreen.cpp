@@ -30,7 +30,7 @@ constexpr double cupAreaTop = 130;
 constexpr double cupAreaReach = 60;
 constexpr double largeCupDrop = 30;  ///< makes room for placeables under the bins
 
-constexpr auto trashHelp = "trashbuild";
+constexpr auto trashHelp = HelpFrame::trashbuild;
 
 bool isInCupArea(engine::Point point) {
     return point.y > cupAreaTop && std::abs(point.x - ToppingScreen::cupTargetX) < cupAreaReach;

@@ -76,15 +76,15 @@ TEST(BuildScreen, OffersTheOwnedSizesAndExplainsTheChoiceOnce) {
     EXPECT_NEAR(k.findShown("bins.large")->x, 128, 1);
     EXPECT_NEAR(k.findShown("bins.medium")->x, 235, 1);
     EXPECT_NEAR(k.findShown("bins.small")->x, 342, 1);
-    EXPECT_EQ(k.game.hud->whichContextTraining(), "cups");
+    EXPECT_EQ(k.game.hud->whichContextTraining(), HelpFrame::cups);
 
     k.press("bins.small");
     k.press("bins.large");
     k.settle();
     EXPECT_EQ(k.buildScreen().currentCup()->contents().size, "small");
     EXPECT_FALSE(k.findShown("bins.large") || k.findShown("bins.medium") || k.findShown("bins.small"));
-    EXPECT_TRUE(k.game.userData->hasTrained("cups"));
-    EXPECT_EQ(k.game.hud->whichContextTraining(), "none");
+    EXPECT_TRUE(k.game.userData->hasTrained(HelpFrame::cups));
+    EXPECT_EQ(k.game.hud->whichContextTraining(), std::nullopt);
 }
 
 TEST(BuildScreen, EachMachinePaysOneBonusForEachCustomerOfTheDay) {

@@ -134,19 +134,19 @@ TEST_P(Tray, TeachesArrowsThenOpeningThenClosingEachUntilItIsDone) {
     addTickets(2);
     revisitLobby();
     revisitLobby();
-    EXPECT_EQ(hud().whichContextTraining(), "ticketbuttons");
+    EXPECT_EQ(hud().whichContextTraining(), HelpFrame::ticketbuttons);
     g.press("ticket_left_btn");
-    EXPECT_EQ(hud().whichContextTraining(), "none");
+    EXPECT_EQ(hud().whichContextTraining(), std::nullopt);
 
     revisitLobby();
-    EXPECT_EQ(hud().whichContextTraining(), "tickettray");
+    EXPECT_EQ(hud().whichContextTraining(), HelpFrame::tickettray);
     open();
-    EXPECT_EQ(hud().whichContextTraining(), "tickettrayclose");
+    EXPECT_EQ(hud().whichContextTraining(), HelpFrame::tickettrayclose);
     g.press("toppanel");
-    EXPECT_TRUE(g.game.userData->hasTrained("tickettrayclose"));
+    EXPECT_TRUE(g.game.userData->hasTrained(HelpFrame::tickettrayclose));
 
     revisitLobby();
-    EXPECT_EQ(hud().whichContextTraining(), "none");
+    EXPECT_EQ(hud().whichContextTraining(), std::nullopt);
 }
 
 TEST_P(Tray, QuittingInTheMiddleOfAScrollLeavesTheTitleUsable) {

@@ -18,19 +18,20 @@ INSTANTIATE_TEST_SUITE_P(, Help, testing::Bool(), Help::inputName);
 
 TEST_P(Help, FourFramesGoAtATapAndTheOthersLetItThrough) {
     g.startDay(2, [](Profile& career) { career.trainingFlags = {}; });
-    const std::pair<std::string, bool> lessons[] = {
-        {"chunky", true},  {"boostbutton", false},   {"smooth", true},     {"cups", false},
-        {"ribbon", false}, {"ticketbuttons", false}, {"trashbuild", true}, {"tickettray", false},
-        {"critic", false}, {"closer", false},        {"grilltimer", true}, {"tickettrayclose", false}};
+    using enum HelpFrame;
+    const std::pair<HelpFrame, bool> lessons[] = {{chunky, true},     {boostbutton, false}, {smooth, true},
+                                                  {cups, false},      {ribbon, false},      {ticketbuttons, false},
+                                                  {trashbuild, true}, {tickettray, false},  {critic, false},
+                                                  {closer, false},    {grilltimer, true},   {tickettrayclose, false}};
     for (const auto& [lesson, isTappable] : lessons) {
         hud().showContextTraining(lesson);
-        EXPECT_EQ(overlay().currentLabel(), lesson);
-        hud().removeContextTraining("another");
+        EXPECT_EQ(overlay().currentLabel(), labelOf(lesson));
+        hud().removeContextTraining(lesson == cups ? ribbon : cups);
 
         const engine::DisplayObject& card = *g.findShown("lesson_card");
         g.press(g.inLayout(card, card.localBounds().center()));
-        EXPECT_EQ(hud().whichContextTraining(), isTappable ? "none" : lesson);
-        EXPECT_EQ(g.game.userData->hasTrained(lesson), isTappable) << lesson;
+        EXPECT_EQ(hud().whichContextTraining(), isTappable ? std::nullopt : std::optional(lesson));
+        EXPECT_EQ(g.game.userData->hasTrained(lesson), isTappable) << labelOf(lesson);
     }
 }
 
@@ -39,10 +40,10 @@ TEST_P(Help, TheTutorialOutlastsAHelpFrame) {
     g.press("station_right_btn");
     EXPECT_EQ(overlay().currentFrame(), 2);
 
-    hud().showContextTraining("cups");
-    hud().removeContextTraining("cups");
+    hud().showContextTraining(HelpFrame::cups);
+    hud().removeContextTraining(HelpFrame::cups);
     EXPECT_EQ(overlay().currentFrame(), 2);
-    hud().showContextTraining("chunky");
+    hud().showContextTraining(HelpFrame::chunky);
     g.game.finishTrainingStep({2});
     EXPECT_EQ(overlay().currentFrame(), 3);
     EXPECT_FALSE(overlay().takesPresses);
@@ -77,14 +78,14 @@ TEST_P(Help, TheTrashIsRingedWhereverItsTrayHasSlid) {
     const auto ring = [&] { return g.inLayout(overlay().child("finger_dynamic")); };
 
     // Beside the creams, the tray shows the trash alone.
-    hud().showContextTraining("trashbuild");
+    hud().showContextTraining(HelpFrame::trashbuild);
     EXPECT_EQ(ring(), trashCentre());
-    hud().removeContextTraining("trashbuild");
+    hud().removeContextTraining(HelpFrame::trashbuild);
 
     // The switch to the sauces brings the frame, and the whole tray slides out. The HUD goes before the stations, so
     // the ring keeps a frame behind.
     g.press("topping_btn");
-    ASSERT_EQ(hud().whichContextTraining(), "trashbuild");
+    ASSERT_EQ(hud().whichContextTraining(), HelpFrame::trashbuild);
     EXPECT_EQ(ring(), trashCentre());
     const double start = trashCentre().x;
     for (int frame = 1; frame <= 10; ++frame) {
@@ -98,25 +99,26 @@ TEST_P(Help, TheTrashIsRingedWhereverItsTrayHasSlid) {
 
 TEST(HelpFinger, FindsTheFirstBlenderThatItCanMean) {
     Kitchen g({.upgrades = {"boost0", "boost3"}});
-    const auto fingerX = [&](std::string_view lesson) {
+    const auto fingerX = [&](HelpFrame lesson) {
         g.game.hud->showContextTraining(lesson);
         const double x = g.findShown("finger_dynamic")->x;
         g.game.hud->removeContextTraining(lesson);
         return x;
     };
-    const double asDrawn = fingerX("boostbutton");
+    const double asDrawn = fingerX(HelpFrame::boostbutton);
 
     g.startBlend(1);
-    EXPECT_EQ(fingerX("boostbutton"), asDrawn);
+    EXPECT_EQ(fingerX(HelpFrame::boostbutton), asDrawn);
     g.startBlend(3);
-    EXPECT_EQ(fingerX("boostbutton"), g.mixScreen().clip->child("boost3_btn").x);
-    for (const auto lesson : {"grilltimer", "chunky", "smooth"}) EXPECT_EQ(fingerX(lesson), 75 + 79) << lesson;
+    EXPECT_EQ(fingerX(HelpFrame::boostbutton), g.mixScreen().clip->child("boost3_btn").x);
+    for (const HelpFrame lesson : {HelpFrame::grilltimer, HelpFrame::chunky, HelpFrame::smooth})
+        EXPECT_EQ(fingerX(lesson), 75 + 79) << labelOf(lesson);
 }
 
 TEST(HelpFinger, LeavesTheAlarmThatItRingsFreeToBeDragged) {
     Kitchen g({.upgrades = {"regulartimer"}, .hasSeenHelp = false});
     g.startBlend(2);
-    ASSERT_EQ(g.game.hud->whichContextTraining(), "grilltimer");
+    ASSERT_EQ(g.game.hud->whichContextTraining(), HelpFrame::grilltimer);
 
     EXPECT_TRUE(g.pressPoint(*g.findShown("regulartimer")));
 }

@@ -296,15 +296,16 @@ TEST(MixScreen, ABoosterDoublesTheRateWhileItsOwnFingerIsDown) {
 TEST(MixScreen, ExplainsTheBoosterAndThenTheAlarmsUntilTheyAreUsed) {
     Kitchen k({.upgrades = {"boost0", "smoothtimer"}, .hasSeenHelp = false});
     const Cup& cup = k.startBlend(0);
-    EXPECT_EQ(k.game.hud->whichContextTraining(), "boostbutton");
+    EXPECT_EQ(k.game.hud->whichContextTraining(), HelpFrame::boostbutton);
     k.press("boost0_btn");
-    EXPECT_EQ(k.game.hud->whichContextTraining(), "none");
+    EXPECT_EQ(k.game.hud->whichContextTraining(), std::nullopt);
 
     k.carry(cup, blenderPlace(0));
-    EXPECT_EQ(k.game.hud->whichContextTraining(), "grilltimer");
+    EXPECT_EQ(k.game.hud->whichContextTraining(), HelpFrame::grilltimer);
     stickAlarm(k, "smoothtimer", 0);
-    EXPECT_EQ(k.game.hud->whichContextTraining(), "none");
-    EXPECT_TRUE(k.game.userData->hasTrained("boostbutton") && k.game.userData->hasTrained("grilltimer"));
+    EXPECT_EQ(k.game.hud->whichContextTraining(), std::nullopt);
+    EXPECT_TRUE(k.game.userData->hasTrained(HelpFrame::boostbutton) &&
+                k.game.userData->hasTrained(HelpFrame::grilltimer));
 }
 
 TEST(MixScreen, ExplainsANewBlendTheFirstTimeThatTheHangingTicketAsksForIt) {
@@ -314,10 +315,10 @@ TEST(MixScreen, ExplainsANewBlendTheFirstTimeThatTheHangingTicketAsksForIt) {
     k.game.ticketManager->addTicket(customer);
 
     k.startBlend(0);
-    EXPECT_EQ(k.game.hud->whichContextTraining(), "smooth");
-    EXPECT_FALSE(k.game.userData->hasTrained("chunky"));
+    EXPECT_EQ(k.game.hud->whichContextTraining(), HelpFrame::smooth);
+    EXPECT_FALSE(k.game.userData->hasTrained(HelpFrame::chunky));
     k.startBlend(1);
-    EXPECT_EQ(k.game.hud->whichContextTraining(), "none");
+    EXPECT_EQ(k.game.hud->whichContextTraining(), std::nullopt);
 }
 
 TEST(BlendAlarms, EachRingsAtItsOwnBlendEvenOutOfSight) {

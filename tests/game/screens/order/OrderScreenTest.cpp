@@ -89,10 +89,10 @@ TEST_P(Lobby, ASlideInTheLastMomentsOnlyPutsOffTheEndOfTheDay) {
 TEST_P(Lobby, TheRibbonShowsWhileItLastsAndIsExplainedOnce) {
     g.startDay(4, [](Profile& career) { career.lastRibbon = career.currentDay - 1, career.trainingFlags = {}; });
     EXPECT_TRUE(clip().child("ribbon").visible);
-    EXPECT_EQ(hud().whichContextTraining(), "ribbon");
+    EXPECT_EQ(hud().whichContextTraining(), HelpFrame::ribbon);
     g.goTo(StationName::build);
     g.goTo(StationName::order);
-    EXPECT_EQ(hud().whichContextTraining(), "none");
+    EXPECT_EQ(hud().whichContextTraining(), std::nullopt);
 
     g.game.quitToTitle();
     g.startDay(4);

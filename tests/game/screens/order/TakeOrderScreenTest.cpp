@@ -77,7 +77,8 @@ TEST_P(CloseUp, LeftEarlyItStillCompletesTheTicketAndSendsTheCustomerOn) {
 
 TEST_P(CloseUp, IntroducesTheCriticOnceAndThenClosersOnce) {
     SavedList learned;
-    for (const auto expected : {"critic", "closer", "none"}) {
+    for (const auto expected :
+         {std::optional(HelpFrame::critic), std::optional(HelpFrame::closer), std::optional<HelpFrame>()}) {
         g.startDay(4, [&](Profile& career) { career.currentDay = 8, career.trainingFlags = learned; });
         skipToCloser();
         beginOrder();
@@ -85,7 +86,7 @@ TEST_P(CloseUp, IntroducesTheCriticOnceAndThenClosersOnce) {
         EXPECT_EQ(clip().clip("bubble").currentFrame(), 2);
 
         g.waitForStation(StationName::order);
-        EXPECT_EQ(hud().whichContextTraining(), "none");
+        EXPECT_EQ(hud().whichContextTraining(), std::nullopt);
         learned = g.game.userData->getProfile().trainingFlags;
         g.game.quitToTitle();
     }

@@ -285,13 +285,13 @@ TEST(ToppingScreen, AFinishedCupTakesNoMoreButCanStillBeThrownAway) {
 TEST(ToppingScreen, TheTrashIsExplainedOnceAfterTheFirstCream) {
     ToppingStation g({"medium", "medium"});
     g.pourCream();
-    EXPECT_EQ(g.game.hud->whichContextTraining(), "trashbuild");
+    EXPECT_EQ(g.game.hud->whichContextTraining(), HelpFrame::trashbuild);
     g.press("trash_btn");
-    EXPECT_EQ(g.game.hud->whichContextTraining(), "none");
+    EXPECT_EQ(g.game.hud->whichContextTraining(), std::nullopt);
 
     g.waitForBins();
     g.pourCream();
-    EXPECT_EQ(g.game.hud->whichContextTraining(), "none");
+    EXPECT_EQ(g.game.hud->whichContextTraining(), std::nullopt);
 }
 
 TEST(ToppingScreen, TheTutorialAcceptsOnlyWhatItAsksFor) {
