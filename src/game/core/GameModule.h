@@ -119,7 +119,7 @@ public:
     std::shared_ptr<engine::Container> gameOverlay;
     std::shared_ptr<engine::Container> badgeOverlay;
 
-    /// The range of x that the screen shows.
+    /// The range of x that the screen shows. Named like constants, they change at every resize: read them when needed.
     int OFFSCREEN_LEFT = 0;
     int OFFSCREEN_RIGHT = maxScreenWidth;
 

@@ -11,8 +11,16 @@ namespace game {
 
 class GameModule;
 
-/// The six loops; `grill` is the mix station's.
-enum class Music { title, order, build, grill, topping, other, none };
+/// The six loops: one for each of four stations, the title's, and one for the other screens. `none` is silence.
+enum class Music {
+    title,
+    order,
+    build,
+    grill,  ///< The mix station's loop, whatever the name says.
+    topping,
+    other,
+    none,
+};
 
 /// Plays the music and the effects. All six loops start together and never stop: changing the music only changes
 /// their volumes, so a tune that comes back goes on from wherever it has got to.

@@ -14,7 +14,8 @@ namespace game {
 // NOLINTBEGIN(readability-identifier-naming)
 
 /// The game's one door to ads and device services; each operation is described where it leads. It reports nothing to
-/// its callers: what fails is logged. An empty text stands for one that is not given.
+/// its callers: what fails is logged. An empty text stands for one that is not given. The name is the services
+/// package's own and says nothing of what the class does.
 class WexoAne : public Singleton<WexoAne> {
 public:
     using Text = const std::string&;

@@ -12,6 +12,7 @@ public:
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
+    /// Short for "get instance", the name by which the services package's callers know it.
     [[nodiscard]] static T& getIns() {
         if (!instance) throw std::logic_error("No game is running");
         return static_cast<T&>(*instance);

@@ -6,7 +6,7 @@
 namespace game {
 
 /// The Android lifecycle and key handler: it silences the game and all but stops its frames while it is in the
-/// background, and carries out the request to quit.
+/// background, and carries out the request to quit. `NE` is its name in the services package, kept for its callers.
 class NE : public Singleton<NE> {
 public:
     NE(engine::Runtime& runtime, EventBroadcaster& bus) : Singleton("NE"), runtime(runtime), bus(bus) {}
