@@ -1,6 +1,5 @@
 #include "game/core/GameModule.h"
 
-#include "game/api/utils/ListUtility.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/LoadingClip.h"
 #include "game/core/Viewport.h"
@@ -306,11 +305,11 @@ Station* GameModule::station(StationName name) const {
     }
 }
 
-bool GameModule::isTraining(std::initializer_list<int> steps) const {
-    return training && ListUtility::contains(steps, trainingStep);
+bool GameModule::isTraining(TrainingStep::Steps steps) const {
+    return training && steps.contains(trainingStep);
 }
 
-void GameModule::finishTrainingStep(std::initializer_list<int> steps) {
+void GameModule::finishTrainingStep(TrainingStep::Steps steps) {
     if (isTraining(steps)) nextTrainingStep();
 }
 

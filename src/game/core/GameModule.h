@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Runtime.h"
+#include "game/core/TrainingStep.h"
 #include "game/data/KeptFigures.h"
 #include "game/screens/common/StationName.h"
 
@@ -103,10 +104,14 @@ public:
     [[nodiscard]] Station* station(StationName name) const;
 
     /// Whether the tutorial runs and stands at one of these steps.
-    [[nodiscard]] bool isTraining(std::initializer_list<int> steps) const;
+    [[nodiscard]] bool isTraining(TrainingStep::Steps steps) const;
+
+    /// Whether the tutorial lets the player do what the gate guards: at its steps, or when no tutorial runs. The gates
+    /// are in TrainingGates.h.
+    [[nodiscard]] bool allows(TrainingStep::Steps gate) const { return !training || isTraining(gate); }
 
     /// Goes on by one step if the tutorial stands at one of these.
-    void finishTrainingStep(std::initializer_list<int> steps);
+    void finishTrainingStep(TrainingStep::Steps steps);
 
     /// Hears every release, wherever it happens.
     engine::Connection onRelease(engine::PointerListener listener);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+
 namespace game::TrainingStep {
 
 /// The first day's tutorial, each step named for what ends it. A step's number is also its frame of `trainingMC`.
@@ -54,6 +58,27 @@ enum : int {
     dropTicket,
     awaitVerdict,
     takeSecondOrder,
+
+    last = takeSecondOrder,
+};
+
+/// Some of the steps, named one by one: their order in the tutorial has no part in it.
+class Steps {
+public:
+    constexpr Steps() = default;
+    constexpr Steps(std::initializer_list<int> steps) {  // NOLINT(google-explicit-constructor): a list of steps is one
+        for (const int step : steps) {
+            if (step < 1 || step > last) throw std::out_of_range("no such training step");
+            mask |= std::uint64_t{1} << step;
+        }
+    }
+
+    [[nodiscard]] constexpr bool contains(int step) const {
+        return step >= 1 && step <= last && (mask >> step & 1U) != 0;
+    }
+
+private:
+    std::uint64_t mask = 0;
 };
 
 }  // namespace game::TrainingStep

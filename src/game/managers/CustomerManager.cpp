@@ -2,7 +2,7 @@
 
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
-#include "game/core/TrainingStep.h"
+#include "game/core/TrainingGates.h"
 #include "game/data/CustomerData.h"
 #include "game/data/SheetTable.h"
 #include "game/data/UserData.h"
@@ -70,8 +70,7 @@ void CustomerManager::updateManager() {
 
 bool CustomerManager::isSpawnDue() const {
     if (hasEverybodyCome()) return false;
-    if (gameObj.userData->getDay() == 1)
-        return gameObj.isTraining({TrainingStep::awaitCustomer, TrainingStep::takeSecondOrder}) && ordering.empty();
+    if (gameObj.userData->getDay() == 1) return gameObj.isTraining(TrainingGate::tutorialCustomer) && ordering.empty();
 
     const int sinceLast = gameObj.controls->gameplayTimer - lastSpawnTime;
     const bool hasOnlyFirstOrdered = totalCustomers == 1 && ordering.empty();

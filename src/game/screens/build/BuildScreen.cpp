@@ -2,7 +2,7 @@
 
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
-#include "game/core/TrainingStep.h"
+#include "game/core/TrainingGates.h"
 #include "game/data/FoodData.h"
 #include "game/data/UserData.h"
 #include "game/managers/ChallengeManager.h"
@@ -54,7 +54,7 @@ void BuildScreen::onActivate() {
         syrups.machine.raiseAtOnce();
         setMode(Mode::cups);
     }
-    if (gameObj.isTraining({goToBuild, awaitMeter})) iceCreamMachine.raiseAtOnce();
+    if (gameObj.isTraining(TrainingGate::iceCreamMachineRaised)) iceCreamMachine.raiseAtOnce();
 }
 
 void BuildScreen::update() {
@@ -71,7 +71,7 @@ void BuildScreen::update() {
 
 void BuildScreen::animateMachines() {
     const bool isIceCreamsTurn = currentMode == Mode::icecream;
-    if (gameObj.isTraining({tourToMix, tourBackToOrder}))
+    if (gameObj.isTraining(TrainingGate::iceCreamMachineOnShow))
         iceCreamMachine.holdAt(iceCreamOnShowY);
     else if (isIceCreamsTurn && isPouring)
         iceCreamMachine.shake();
@@ -106,7 +106,7 @@ void BuildScreen::setMode(Mode newMode) {
 void BuildScreen::animateChooseCups() {
     if (cup) return chooseCups.makeWayFor(cup->contents().size);
 
-    const bool isTimeForCup = !gameObj.training || gameObj.isTraining({awaitMeter, pourIceCream, awaitIceCream});
+    const bool isTimeForCup = gameObj.allows(TrainingGate::chooseCup);
     const bool mayTakeCup = isActive() && isTimeForCup;
     const bool isRowShown = mayTakeCup && currentMode == Mode::cups;
     const bool hasSettled = isRowShown ? chooseCups.offer() : chooseCups.withdraw();
@@ -160,7 +160,8 @@ void BuildScreen::clickChooseSyrup(const std::string& id) {
 }
 
 bool BuildScreen::choose(Dispenser& dispenser, const std::string& id, std::string_view tutorialId) {
-    if (dispenser.stage() != Dispenser::Stage::choosing || (gameObj.training && id != tutorialId)) return false;
+    if (dispenser.stage() != Dispenser::Stage::choosing) return false;
+    if (!gameObj.allows(TrainingGate::chooseAnyIngredient) && id != tutorialId) return false;
 
     gameObj.soundManager->playCachedSound("press_button.wav");
     dispenser.choose(id);
@@ -176,7 +177,7 @@ void BuildScreen::chooseReady(Dispenser& dispenser) {
 }
 
 void BuildScreen::rechoose(Dispenser& dispenser) {
-    if (dispenser.stage() == Dispenser::Stage::choosing || gameObj.training) return;
+    if (dispenser.stage() == Dispenser::Stage::choosing || !gameObj.allows(TrainingGate::rechooseIngredient)) return;
 
     gameObj.soundManager->playCachedSound("press_machine_button.wav");
     dispenser.forgetChoice();
@@ -191,8 +192,7 @@ engine::Point BuildScreen::getMachineButtonCoords(std::string_view id) const {
 
 bool BuildScreen::canPour() const {
     switch (currentMode) {
-        // A pour before the tutorial asks for it would leave the tutorial waiting for one that cannot come.
-        case Mode::icecream: return meter().isRunning() && !gameObj.isTraining({awaitMeter});
+        case Mode::icecream: return meter().isRunning() && !gameObj.isTraining(TrainingGate::holdIceCreamPour);
         case Mode::mixable: return mixables.stage() == Dispenser::Stage::ready;
         case Mode::syrup: return syrups.stage() == Dispenser::Stage::ready;
         default: return false;
@@ -250,7 +250,7 @@ void BuildScreen::stopMachine() {
 // Leaving
 
 void BuildScreen::clickTrash() {
-    if (!cup || cup->move() == Cup::Move::fromBuild || gameObj.training) return;
+    if (!cup || cup->move() == Cup::Move::fromBuild || !gameObj.allows(TrainingGate::buildTrash)) return;
 
     gameObj.soundManager->playCachedSound("droptopping.wav");
     cup->moveFromBuild(Cup::Trash::yes);

@@ -1,6 +1,7 @@
 #include "game/screens/build/Dispenser.h"
 
 #include "game/core/GameModule.h"
+#include "game/core/TrainingGates.h"
 #include "game/managers/BitmapManager.h"
 
 namespace game {
@@ -24,7 +25,7 @@ void Dispenser::getReady() {
     currentStage = Stage::ready;
     machine.rearm();
     rechooseButton.takesPresses = true;
-    rechooseHint.visible = !gameObj.training;
+    rechooseHint.visible = gameObj.allows(TrainingGate::rechooseIngredient);
 }
 
 void Dispenser::startPouring() {

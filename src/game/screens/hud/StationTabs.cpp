@@ -4,14 +4,13 @@
 
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
-#include "game/core/TrainingStep.h"
+#include "game/core/TrainingGates.h"
 #include "game/managers/SoundManager.h"
 #include "game/screens/hud/GameHUD.h"
 
 namespace game {
 namespace {
 
-using namespace TrainingStep;
 using enum StationName;
 
 constexpr std::array tabOrder{order, build, mix, topping};
@@ -24,13 +23,16 @@ struct Route {
     StationName from;
     Direction direction;
     StationName to;
-    std::initializer_list<int> trainingSteps;
+    TrainingStep::Steps trainingSteps;
 };
 
-const Route routes[] = {
-    {order, Direction::toRight, build, {tourToBuild, goToBuild}}, {build, Direction::toRight, mix, {tourToMix}},
-    {mix, Direction::toRight, topping, {tourToTopping}},          {topping, Direction::toLeft, mix, {tourBackToMix}},
-    {mix, Direction::toLeft, build, {tourBackToBuild}},           {build, Direction::toLeft, order, {tourBackToOrder}},
+constexpr Route routes[] = {
+    {order, Direction::toRight, build, TrainingGate::tabOrderToBuild},
+    {build, Direction::toRight, mix, TrainingGate::tabBuildToMix},
+    {mix, Direction::toRight, topping, TrainingGate::tabMixToTopping},
+    {topping, Direction::toLeft, mix, TrainingGate::tabToppingToMix},
+    {mix, Direction::toLeft, build, TrainingGate::tabMixToBuild},
+    {build, Direction::toLeft, order, TrainingGate::tabBuildToOrder},
 };
 
 const Route* findRoute(StationName from, Direction direction) {
@@ -88,7 +90,7 @@ void StationTabs::clickTab(Direction direction) {
     if (hud.duringTransition() || hud.ticketTray.isZoomMode() || gameObj.ticketManager->isDraggingTicket()) return;
 
     const Route* route = findRoute(hud.currentStation(), direction);
-    if (!route || (gameObj.training && !gameObj.isTraining(route->trainingSteps))) return;
+    if (!route || !gameObj.allows(route->trainingSteps)) return;
 
     hud.startTransition(route->to, direction);
     gameObj.finishTrainingStep(route->trainingSteps);

@@ -2,6 +2,7 @@
 
 #include "game/api/utils/Motion.h"
 #include "game/core/GameModule.h"
+#include "game/core/TrainingGates.h"
 #include "game/data/UserData.h"
 #include "game/managers/CustomerManager.h"
 #include "game/managers/SoundManager.h"
@@ -92,7 +93,7 @@ void TicketTray::clickArrow(Step step) {
 }
 
 void TicketTray::clickZoomTickets() {
-    if (gameObj.training || !acceptsPresses()) return;
+    if (!gameObj.allows(TrainingGate::zoomTickets) || !acceptsPresses()) return;
 
     // It must close even without tickets: the last may have been served while it was open.
     if (isOpen)

@@ -1,7 +1,7 @@
 #include "game/screens/mix/CupDrag.h"
 
 #include "game/core/GameModule.h"
-#include "game/core/TrainingStep.h"
+#include "game/core/TrainingGates.h"
 #include "game/managers/SoundManager.h"
 #include "game/screens/hud/GameHUD.h"
 #include "game/screens/mix/MixScreen.h"
@@ -20,8 +20,7 @@ CupDrag::CupDrag(GameModule& gameObj, Cup& cup)
       press(cup.clip->onPress([this](const engine::PointerEvent& event) { clickCup(event.pointer); })) {}
 
 bool CupDrag::canBeGrabbed() const {
-    if (gameObj.training && !gameObj.isTraining({TrainingStep::putOnBlender, TrainingStep::sendToTopping}))
-        return false;
+    if (!gameObj.allows(TrainingGate::pickUpCup)) return false;
 
     return !isDragging() && (cup.move() == Cup::Move::none || cup.move() == Cup::Move::toMixWaiting);
 }
@@ -75,13 +74,13 @@ void CupDrag::drop() {
 
     if (const std::optional<int> blender = freeBlenderUnderCup()) {
         if (blender != cup.onWhichBlender()) leaveBlender();
-        cup.moveToBlender(gameObj.training ? tutorialBlender : *blender);
+        cup.moveToBlender(gameObj.allows(TrainingGate::chooseBlender) ? *blender : tutorialBlender);
     } else if (MixLayout::isInDoneArea(place) && &cup != station.newestWaitingCup()) {
         leaveBlender();
         gameObj.toppingScreen->addToWaitingCups(cup.shared_from_this());
         cup.moveFromMix();
         station.addToLeavingCups(cup);
-    } else if (MixLayout::isInTrash(place) && !gameObj.training) {
+    } else if (MixLayout::isInTrash(place) && gameObj.allows(TrainingGate::mixTrash)) {
         leaveBlender();
         cup.moveToMixTrash();
         station.addToLeavingCups(cup);

@@ -3,7 +3,7 @@
 #include "game/api/utils/Motion.h"
 #include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
-#include "game/core/TrainingStep.h"
+#include "game/core/TrainingGates.h"
 #include "game/data/GameData.h"
 #include "game/data/UserData.h"
 #include "game/managers/BitmapManager.h"
@@ -89,7 +89,7 @@ void OrderScreen::onActivate() {
 void OrderScreen::onArrive() {
     if (isWaitingToEnd)
         gameObj.hud->hideStationButtons();
-    else if (!gameObj.training)
+    else if (gameObj.allows(TrainingGate::orderHelpFrames))
         offerContextTraining();
 }
 

@@ -4,7 +4,7 @@
 #include "game/api/utils/ClipUtility.h"
 #include "game/api/utils/Motion.h"
 #include "game/core/GameModule.h"
-#include "game/core/TrainingStep.h"
+#include "game/core/TrainingGates.h"
 #include "game/data/UserData.h"
 
 namespace game {
@@ -45,10 +45,10 @@ Ids unlockedOf(Ids ids, const UserData& userData) {
 
 /// What the tutorial wants found or used at its present step; none at the other steps.
 std::optional<std::string_view> trainingTopping(const GameModule& gameObj) {
-    if (gameObj.isTraining({pickCream, pourCream})) return TOPPING_WHIPPEDCREAM;
-    if (gameObj.isTraining({pickSauce, pourSauce})) return TOPPING_CHOCOLATE_SAUCE;
-    if (gameObj.isTraining({pickShaker, pourShaker})) return TOPPING_SPRINKLES;
-    if (gameObj.isTraining({placeFirstCherry, placeSecondCherry, placeThirdCherry})) return PLACE_CHERRY;
+    if (gameObj.isTraining(TrainingGate::askForCream)) return TOPPING_WHIPPEDCREAM;
+    if (gameObj.isTraining(TrainingGate::askForSauce)) return TOPPING_CHOCOLATE_SAUCE;
+    if (gameObj.isTraining(TrainingGate::askForShaker)) return TOPPING_SPRINKLES;
+    if (gameObj.isTraining(TrainingGate::askForCherries)) return PLACE_CHERRY;
     return std::nullopt;
 }
 

@@ -2,7 +2,7 @@
 
 #include "game/api/utils/Motion.h"
 #include "game/core/GameModule.h"
-#include "game/core/TrainingStep.h"
+#include "game/core/TrainingGates.h"
 #include "game/data/UserData.h"
 #include "game/managers/SoundManager.h"
 #include "game/managers/TicketManager.h"
@@ -123,7 +123,7 @@ void ToppingScreen::updateBins() {
 
 /// Not during a pour, whose bin must stay over the cup.
 bool ToppingScreen::offersToSkipCream() const {
-    return strip.mode() == Mode::cream && !isPouring() && !gameObj.training;
+    return strip.mode() == Mode::cream && !isPouring() && gameObj.allows(TrainingGate::skipCream);
 }
 
 engine::Point ToppingScreen::widgetTarget() const {
@@ -155,13 +155,13 @@ void ToppingScreen::checkForWaitingCup() {
 
 void ToppingScreen::clickBins(const engine::PointerEvent& press) {
     if (isDone || isPouring()) return;
-    if (gameObj.training && (gameObj.trainingStep < pickCream || gameObj.trainingStep > finishSundae)) return;
+    if (!gameObj.allows(TrainingGate::scrollBins)) return;
 
     strip.hold(press.pointer);
 }
 
 void ToppingScreen::clickSwitchPlaceables() {
-    if (strip.isSwitching() || isDone || (gameObj.training && !gameObj.isTraining({switchToPlaceables}))) return;
+    if (strip.isSwitching() || isDone || !gameObj.allows(TrainingGate::switchToPlaceableBins)) return;
 
     switchMode(Mode::placeables);
     if (current) current->restAt(cupTargetY + (current->contents().size == FoodData::SIZE_LARGE ? largeCupDrop : 0));
@@ -177,7 +177,7 @@ void ToppingScreen::clickSwitchTopping() {
 }
 
 bool ToppingScreen::canSwitchToTopping() const {
-    return !strip.isSwitching() && !isDone && (!gameObj.training || gameObj.isTraining({awaitCream, pickSauce}));
+    return !strip.isSwitching() && !isDone && gameObj.allows(TrainingGate::switchToToppings);
 }
 
 void ToppingScreen::switchToTopping() {
@@ -209,16 +209,13 @@ void ToppingScreen::clickScreen(const engine::PointerEvent& press) {
 
     if (strip.mode() == Mode::placeables)
         dropPlaceable();
-    else if (!gameObj.training ||
-             (gameObj.isTraining({pourCream, pourSauce, pourShaker}) && strip.isOnWhatTrainingAsksFor()))
+    else if (!gameObj.training || (gameObj.isTraining(TrainingGate::startPour) && strip.isOnWhatTrainingAsksFor()))
         startPouring(press.pointer);
     gameObj.hud->removeContextTraining(trashHelp);
 }
 
 bool ToppingScreen::takesPress(const engine::PointerEvent& press) const {
-    if (gameObj.training && !gameObj.isTraining({pourCream, awaitCream, pourSauce, awaitSauce, pourShaker, awaitShaker,
-                                                 placeFirstCherry, placeSecondCherry, placeThirdCherry}))
-        return false;
+    if (!gameObj.allows(TrainingGate::pressCup)) return false;
     if (!isActive() || !strip.hasOpenBin() || strip.isSwitching() || isDone) return false;
     if (press.target->isWithin(widget) || press.target->isWithin(finishWidget) || press.target->isWithin(bins))
         return false;
@@ -261,7 +258,7 @@ void ToppingScreen::stopDraggingCup() {
 }
 
 void ToppingScreen::clickFinish() {
-    if (!canFinishCup() || (gameObj.training && !gameObj.isTraining({finishSundae}))) return;
+    if (!canFinishCup() || !gameObj.allows(TrainingGate::finishCup)) return;
 
     isDone = true;
     strip.stayUp();
@@ -287,8 +284,8 @@ void ToppingScreen::clickTrash() {
 }
 
 bool ToppingScreen::canTrashCup() const {
-    return current && !current->attachedTicket() && !gameObj.ticketManager->isDraggingTicket() && !gameObj.training &&
-           !isPouring();
+    return current && !current->attachedTicket() && !gameObj.ticketManager->isDraggingTicket() &&
+           gameObj.allows(TrainingGate::toppingTrash) && !isPouring();
 }
 
 }  // namespace game
