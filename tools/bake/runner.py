@@ -13,6 +13,7 @@ from pathlib import Path
 
 from .cache import Cache
 from .jobs import discover, explain
+from .output import PACKAGED
 
 LEDGER = ".baked"  # Lists what the baker put into the output, so that it never removes anything else.
 PROGRESS_SECONDS = 2
@@ -22,6 +23,9 @@ _pending = []  # Workers inherit it by forking, so jobs need not be picklable.
 
 def main():
     options = _parse_options()
+    if options.picture_folder:
+        print(PACKAGED)
+        return 0
     started = time.monotonic()
     jobs, failures = discover()
     if options.only:
@@ -47,6 +51,7 @@ def _parse_options():
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="how many to run at once")
     parser.add_argument("--cache", default=os.environ.get("VELLORA_BAKE_CACHE"), help="where results are kept")
     parser.add_argument("--list", action="store_true", help="name the jobs and bake nothing")
+    parser.add_argument("--picture-folder", action="store_true", help="name the folder of the packaged pictures")
     return parser.parse_args()
 
 

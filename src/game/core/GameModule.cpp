@@ -57,6 +57,8 @@ std::shared_ptr<engine::Container> addLayer(engine::Container& parent) {
 
 }  // namespace
 
+const std::string_view GameModule::gameVersion = "Version " VELLORA_VERSION;
+
 GameModule::GameModule(engine::Runtime& runtime) : runtime(runtime) {}
 
 GameModule::~GameModule() {

@@ -52,8 +52,8 @@ public:
     static constexpr int maxScreenOffset = 80;  ///< how far the art reaches beyond each side
     static constexpr int maxScreenWidth = screenWidth + 2 * maxScreenOffset;
     static constexpr int timePerDay = 10800;  ///< frames
-    static constexpr int totalTrainingSteps = 39;
-    static constexpr std::string_view gameVersion = "Version 1.1.1";
+    static constexpr int totalTrainingSteps = TrainingStep::last;
+    static const std::string_view gameVersion;  ///< As the settings show it; the number is the project's.
 
     explicit GameModule(engine::Runtime& runtime);
     GameModule(const GameModule&) = delete;

@@ -6,6 +6,8 @@
 
 namespace game {
 
+const std::string packagedPictureFolder = VELLORA_PICTURE_FOLDER "/";
+
 CachedBitmapSheet::CachedBitmapSheet(engine::ImageLoader& loader, SheetInfo info)
     : loader(loader), sheetInfo(std::move(info)) {}
 

@@ -8,8 +8,8 @@
 
 namespace game {
 
-/// Where the packaged sheets, thumbnails and badge icons lie within the assets.
-inline const std::string packagedPictureFolder = "icons/dolvarique/assets/";
+/// Where the packaged sheets, thumbnails and badge icons lie within the assets: where the baker puts them.
+extern const std::string packagedPictureFolder;
 
 /// Which file a sheet is, and how it is cut.
 struct SheetInfo {

@@ -20,7 +20,8 @@ TEST(SplashScreen, SettingsCoverPlayAndSwitchTheSound) {
     TestGame g;
     openSettings(g);
     EXPECT_EQ(g.platform.audio.timesPlayed("buttonclick.wav"), 2);
-    EXPECT_EQ(g.game.splashScreen->clip->text("settings.inside.version_txt").text(), "Version 1.1.1");
+    EXPECT_THAT(g.game.splashScreen->clip->text("settings.inside.version_txt").text(),
+                testing::MatchesRegex("Version [0-9]+\\.[0-9]+\\.[0-9]+"));
     EXPECT_THROW(g.press("play_btn"), playtest::Stuck);
 
     g.press("mute_btn");
