@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
@@ -108,9 +109,9 @@ private:
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         socklen_t size = sizeof address;
         auto* generic = reinterpret_cast<sockaddr*>(&address);
-        bind(door, generic, size);
-        getsockname(door, generic, &size);
-        close(door);
+        const bool named = door >= 0 && bind(door, generic, size) == 0 && getsockname(door, generic, &size) == 0;
+        if (door >= 0) close(door);
+        if (!named) throw std::runtime_error("No free port on the loopback address");
         return ntohs(address.sin_port);
     }
 
