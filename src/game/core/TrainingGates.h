@@ -29,7 +29,7 @@ inline constexpr Steps zoomTickets = never;
 
 // ---- The order station
 
-/// Aid: the tutorial's two customers come when these steps wait for them and nobody is at the counter.
+/// The steps at which the tutorial's two customers come, when nobody is at the counter.
 inline constexpr Steps tutorialCustomer{awaitCustomer, takeSecondOrder};
 inline constexpr Steps orderHelpFrames = never;
 
@@ -40,7 +40,8 @@ inline constexpr Steps iceCreamMachineOnShow{tourToMix, tourBackToOrder};
 /// Aid: arriving for the first cup, the machine starts raised, so that the player sees it come down.
 inline constexpr Steps iceCreamMachineRaised{goToBuild, awaitMeter};
 inline constexpr Steps chooseCup{awaitMeter, pourIceCream, awaitIceCream};
-/// Aid: no ice cream pours while the meter's panel comes in, or the tutorial would wait for a pour that has come.
+/// The other way round, the steps at which the ice cream does not pour: while the meter's panel comes in, a pour would
+/// leave the tutorial waiting for one that has come.
 inline constexpr Steps holdIceCreamPour{awaitMeter};
 /// The mix-in and the syrup: only those of the first order.
 inline constexpr Steps chooseAnyIngredient = never;
