@@ -110,6 +110,7 @@ void GameModule::handleResize() {
     OFFSCREEN_RIGHT = view.right;
     resizerClip->setScale(view.upscaleAmount);
     resizerClip->x = view.appLeftOffset;
+    resizerClip->y = view.appTopOffset;
 }
 
 void GameModule::handleAppDeactivate() {

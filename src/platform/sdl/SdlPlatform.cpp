@@ -14,12 +14,8 @@ constexpr auto longestSleep = 100ms;
 /// Between two frames. Where drawing is slow, a chain of loads would otherwise advance by one load a frame.
 constexpr auto leastLoadingTime = 30ms;
 
-engine::RuntimeOptions landscapeOptions(const std::filesystem::path& assetFolder, Window::Size size,
-                                        std::uint64_t seed) {
-    return {.assetFolder = assetFolder,
-            .width = std::max(size.width, size.height),
-            .height = std::min(size.width, size.height),
-            .seed = seed};
+engine::RuntimeOptions stageOptions(const std::filesystem::path& assetFolder, Window::Size size, std::uint64_t seed) {
+    return {.assetFolder = assetFolder, .width = size.width, .height = size.height, .seed = seed};
 }
 
 engine::Key keyOf(const SDL_Keysym& key) {
@@ -39,7 +35,7 @@ SdlPlatform::SdlPlatform(const WindowOptions& options, const std::filesystem::pa
                          engine::Storage& storage, std::uint64_t seed)
     : window(options),
       audio(assetFolder),
-      runtime({*this, audio, *this, decoder, storage}, landscapeOptions(assetFolder, window.size(), seed)) {
+      runtime({*this, audio, *this, decoder, storage}, stageOptions(assetFolder, window.size(), seed)) {
     window.setIcon(decoder.decode(assetFolder / "bitmaps/icon.png"));
 }
 
@@ -122,12 +118,20 @@ void SdlPlatform::handle(const SDL_Event& event) {
         case SDL_RENDER_DEVICE_RESET: return window.resetRenderer();
         case SDL_KEYUP: return runtime.keyUp(keyOf(event.key.keysym));
         case SDL_KEYDOWN: return runtime.keyDown(keyOf(event.key.keysym));
-        case SDL_MOUSEMOTION: return runtime.pointerMove(mousePointer, onStage(event.motion.x, event.motion.y));
-        case SDL_MOUSEBUTTONDOWN:
-            if (isLeftButton) runtime.pointerDown(mousePointer, onStage(event.button.x, event.button.y));
+        case SDL_MOUSEMOTION: {
+            const engine::Point position = onStage(event.motion.x, event.motion.y);
+            isMouseOnStage = isOnStage(position);
+            return runtime.pointerMove(mousePointer, stageArea().clamp(position));
+        }
+        case SDL_MOUSEBUTTONDOWN: {
+            const engine::Point position = onStage(event.button.x, event.button.y);
+            isMouseOnStage = isOnStage(position);
+            if (isLeftButton && isMouseOnStage) runtime.pointerDown(mousePointer, position);
             return;
+        }
         case SDL_MOUSEBUTTONUP:
-            if (isLeftButton) runtime.pointerUp(mousePointer, onStage(event.button.x, event.button.y));
+            if (isLeftButton)
+                runtime.pointerUp(mousePointer, stageArea().clamp(onStage(event.button.x, event.button.y)));
             return;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -156,12 +160,17 @@ void SdlPlatform::handleFinger(const SDL_TouchFingerEvent& event) {
     const Window::Size size = window.size();
     const auto position =
         stageToWindow().inverted().apply(engine::Point{1.0 * event.x * size.width, 1.0 * event.y * size.height});
-    const auto [finger, isNew] = fingers.try_emplace(event.fingerId, lastFinger + 1);
-    if (isNew) ++lastFinger;
+    if (event.type == SDL_FINGERDOWN) {
+        // A finger that lands in the bars beside the stage touches nothing, and is not followed.
+        if (!isOnStage(position)) return;
+        fingers[event.fingerId] = ++lastFinger;
+        return runtime.pointerDown(lastFinger, position);
+    }
 
-    if (event.type == SDL_FINGERDOWN) return runtime.pointerDown(finger->second, position);
-    if (event.type == SDL_FINGERMOTION) return runtime.pointerMove(finger->second, position);
-    runtime.pointerUp(finger->second, position);
+    const auto finger = fingers.find(event.fingerId);
+    if (finger == fingers.end()) return;
+    if (event.type == SDL_FINGERMOTION) return runtime.pointerMove(finger->second, stageArea().clamp(position));
+    runtime.pointerUp(finger->second, stageArea().clamp(position));
     fingers.erase(finger);
 }
 
@@ -179,6 +188,14 @@ engine::Point SdlPlatform::onStage(int x, int y) const {
     return stageToWindow().inverted().apply(window.toPixels(x, y));
 }
 
+engine::Rect SdlPlatform::stageArea() const {
+    return {0, 0, 1.0 * runtime.stage.stageWidth(), 1.0 * runtime.stage.stageHeight()};
+}
+
+bool SdlPlatform::isOnStage(engine::Point position) const {
+    return stageArea().contains(position);
+}
+
 void SdlPlatform::draw() {
     engine::Stage& stage = runtime.stage;
     const engine::Matrix view = stageToWindow();
@@ -186,13 +203,11 @@ void SdlPlatform::draw() {
 
     const Window::Size size = window.size();
     if (size.width != stage.stageWidth() || size.height != stage.stageHeight()) {
-        list.insert(
-            list.begin(),
-            engine::BeginBoxMask{view.apply(engine::Rect{0, 0, 1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()})});
+        list.insert(list.begin(), engine::BeginBoxMask{view.apply(stageArea())});
         list.emplace_back(engine::EndMask{});
     }
     window.show(list);
-    window.showHand(stage.showsHandAt(stage.pointerPosition(engine::mousePointer)));
+    window.showHand(isMouseOnStage && stage.showsHandAt(stage.pointerPosition(engine::mousePointer)));
 }
 
 }  // namespace platform

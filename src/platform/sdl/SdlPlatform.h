@@ -13,7 +13,8 @@ namespace platform {
 /// Runs a game in a real window, in real time.
 ///
 /// Screens are laid out once, so the stage keeps the size that it starts with; a resized window shows it scaled and
-/// letterboxed.
+/// letterboxed. A press in the bars beside it touches nothing, and a drag that goes into them stays at the stage's
+/// edge.
 class SdlPlatform : private engine::Application, private engine::Clock {
 public:
     SdlPlatform(const WindowOptions& options, const std::filesystem::path& assetFolder, engine::Storage& storage,
@@ -46,12 +47,15 @@ private:
     void handleFinger(const SDL_TouchFingerEvent& event);
     [[nodiscard]] engine::Matrix stageToWindow() const;
     [[nodiscard]] engine::Point onStage(int x, int y) const;
+    [[nodiscard]] engine::Rect stageArea() const;
+    [[nodiscard]] bool isOnStage(engine::Point position) const;
     void draw();
 
     const Time startTime = std::chrono::steady_clock::now();
     Time lastFrameTime;
     Time lastFrameEnd;
     bool isRunning = true;
+    bool isMouseOnStage = true;
     std::map<SDL_FingerID, engine::PointerId> fingers;
     engine::PointerId lastFinger = engine::mousePointer;
     SpareMemory spareMemory;
