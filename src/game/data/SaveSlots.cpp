@@ -1,6 +1,7 @@
 #include "game/data/SaveSlots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <nlohmann/json.hpp>
 
@@ -78,6 +79,39 @@ void keepStartingFlags(SavedList& flags, const SavedList& starting) {
     }
 }
 
+/// Whether the value is a whole number in the range.
+bool isWholeIn(const json& value, double lowest, double highest) {
+    if (!value.is_number()) return false;
+    const auto number = value.get<double>();
+    return std::floor(number) == number && lowest <= number && number <= highest;
+}
+
+/// Whether a slot holds what every slot that was ever written holds, and nothing of the wrong kind.
+bool isSoundSlot(const json& slot) {
+    const auto isList = [](const json& value) {
+        return value.is_array() &&
+               std::ranges::all_of(value, [](const json& entry) { return isWholeIn(entry, 0, Profile::maxCount); });
+    };
+    const bool hasTotals = isWholeIn(valueOf(slot, "rank"), 1, Profile::maxRank) &&
+                           isWholeIn(valueOf(slot, "day"), 1, Profile::maxCount) &&
+                           isWholeIn(valueOf(slot, "score"), 0, Profile::maxTotal) &&
+                           isWholeIn(valueOf(slot, "tips"), 0, Profile::maxTotal);
+    if (!hasTotals) return false;
+    if (!std::ranges::all_of(customerLists, [&](const ListKey& list) { return isList(valueOf(slot, list.key)); }))
+        return false;
+
+    // Keys that older slots may lack.
+    for (const char* key : {"playername", "character"}) {
+        if (slot.contains(key) && !slot[key].is_string()) return false;
+    }
+    if (slot.contains("ribbon") && !isWholeIn(slot["ribbon"], 0, Profile::maxCount)) return false;
+    for (const char* key :
+         {"toppings", "toppingsrevealed", "bonuses", "medalsEarned", "medalProgress", "trainingflags"}) {
+        if (slot.contains(key) && !isList(slot[key])) return false;
+    }
+    return true;
+}
+
 void readTotals(const json& slot, Profile& profile) {
     profile.myName = textOf(valueOf(slot, "playername"));
     profile.whichCharacter = textOf(valueOf(slot, "character")) == Worker::lisbet ? Worker::lisbet : Worker::dorvin;
@@ -132,7 +166,7 @@ void readAchievements(const json& slot, const Profile& fresh, Profile& profile) 
 SaveSlots::SaveSlots(engine::Storage& storage) : storage(storage) {}
 
 std::optional<SaveSlots::Contents> SaveSlots::read(int slot, const Profile& fresh) const {
-    const std::optional<json> stored = storage.read(storageName(slot));
+    const std::optional<json> stored = storage.read(storageName(slot), isSoundSlot);
     if (!stored) return std::nullopt;
     if (const json& rank = valueOf(*stored, "rank"); !rank.is_number() || rank == 0) return std::nullopt;
 
@@ -162,11 +196,11 @@ bool SaveSlots::write(int slot, const Profile& profile, Occasion occasion) {
     };
     for (const ListKey& entry : customerLists) stored[entry.key] = (profile.*entry.list).values();
     if (occasion == Occasion::save) stored["version"] = saveSlotVersion;
-    return storage.write(storageName(slot), stored);
+    return storage.write(storageName(slot), stored, isSoundSlot);
 }
 
 void SaveSlots::erase(int slot) {
-    storage.erase(storageName(slot));
+    storage.erase(storageName(slot), isSoundSlot);
 }
 
 }  // namespace game

@@ -4,18 +4,18 @@
 
 namespace platform {
 
-std::optional<nlohmann::json> MemoryStorage::read(const std::string& name) {
+std::optional<nlohmann::json> MemoryStorage::read(const std::string& name, const Soundness& /*isSound*/) {
     const auto found = texts.find(name);
     if (found == texts.end()) return std::nullopt;
     return nlohmann::json::parse(found->second);
 }
 
-bool MemoryStorage::write(const std::string& name, const nlohmann::json& object) {
+bool MemoryStorage::write(const std::string& name, const nlohmann::json& object, const Soundness& /*isSound*/) {
     texts[name] = object.dump();
     return true;
 }
 
-bool MemoryStorage::erase(const std::string& name) {
+bool MemoryStorage::erase(const std::string& name, const Soundness& /*isSound*/) {
     texts.erase(name);
     return true;
 }

@@ -9,9 +9,10 @@ namespace platform {
 /// Storage that lasts as long as the object does.
 class MemoryStorage : public engine::Storage {
 public:
-    std::optional<nlohmann::json> read(const std::string& name) override;
-    bool write(const std::string& name, const nlohmann::json& object) override;
-    bool erase(const std::string& name) override;
+    /// There is one version of each object, which is given out whether it is sound or not.
+    std::optional<nlohmann::json> read(const std::string& name, const Soundness& isSound) override;
+    bool write(const std::string& name, const nlohmann::json& object, const Soundness& isSound) override;
+    bool erase(const std::string& name, const Soundness& isSound) override;
 
 private:
     std::map<std::string, std::string> texts;

@@ -6,6 +6,8 @@
 #include <memory>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -22,17 +24,50 @@ std::error_code lastError() {
     return {errno, std::generic_category()};
 }
 
+/// A file descriptor that closes itself.
+class Descriptor {
+public:
+    explicit Descriptor(int number) : number(number) {}
+    ~Descriptor() {
+        if (number >= 0) ::close(number);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+
+    [[nodiscard]] int get() const { return number; }
+
+private:
+    int number;
+};
+
 }  // namespace
 
 std::error_code Disk::read(const Path& file, std::string& text) {
-    const File in(std::fopen(file.c_str(), "rb"));
-    if (!in) return lastError();
+    // Not blocking, so that a pipe with no writer is not waited on; it is refused below.
+    const Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));  // NOLINT(*-vararg)
+    if (in.get() < 0) return lastError();
+
+    struct stat status {};
+    if (::fstat(in.get(), &status) != 0) return lastError();
+    if (!S_ISREG(status.st_mode)) return std::make_error_code(std::errc::not_supported);
+    if (static_cast<std::uintmax_t>(status.st_size) > largestFile)
+        return std::make_error_code(std::errc::file_too_large);
 
     text.clear();
     std::array<char, BUFSIZ> block{};
-    while (const std::size_t count = std::fread(block.data(), 1, block.size(), in.get()))
-        text.append(block.data(), count);
-    return std::ferror(in.get()) ? lastError() : std::error_code{};
+    for (;;) {
+        const ssize_t count = ::read(in.get(), block.data(), block.size());
+        if (count == 0) return {};
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return lastError();
+        }
+        text.append(block.data(), static_cast<std::size_t>(count));
+        // A file that grows while it is read.
+        if (text.size() > largestFile) return std::make_error_code(std::errc::file_too_large);
+    }
 }
 
 std::error_code Disk::write(const Path& file, std::string_view text) {
@@ -46,6 +81,16 @@ std::error_code Disk::rename(const Path& from, const Path& to) {
     std::error_code error;
     std::filesystem::rename(from, to, error);
     return error;
+}
+
+std::error_code Disk::renameToNew(const Path& from, const Path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return lastError();
+
+    // A file system that cannot rename without replacing: this is as near as it gets.
+    std::error_code error;
+    if (std::filesystem::exists(to, error)) return std::make_error_code(std::errc::file_exists);
+    return error ? error : rename(from, to);
 }
 
 std::error_code Disk::remove(const Path& file) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -12,13 +13,20 @@ class Disk {
 public:
     using Path = std::filesystem::path;
 
+    /// Far more than any object that is stored, and little enough to hold in memory.
+    static constexpr std::uintmax_t largestFile = 4U << 20U;
+
     virtual ~Disk() = default;
 
+    /// Reads a regular file of at most `largestFile` bytes. Anything else is refused at once, without waiting on it:
+    /// what is no regular file (a folder, a pipe, a device) with `not_supported`, a larger file with `file_too_large`.
     [[nodiscard]] virtual std::error_code read(const Path& file, std::string& text);
     /// Makes or replaces the file, and returns when its content would survive a power cut.
     [[nodiscard]] virtual std::error_code write(const Path& file, std::string_view text);
     /// Atomic: `to` is at every moment either the old file or the new one.
     [[nodiscard]] virtual std::error_code rename(const Path& from, const Path& to);
+    /// As `rename`, but fails with `file_exists` rather than replace anything at `to`.
+    [[nodiscard]] virtual std::error_code renameToNew(const Path& from, const Path& to);
     /// A file that is not there is no error.
     [[nodiscard]] virtual std::error_code remove(const Path& file);
     /// Returns when the folder's renames and removals would survive a power cut.

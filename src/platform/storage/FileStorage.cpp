@@ -1,15 +1,25 @@
 #include "platform/storage/FileStorage.h"
 
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <iostream>
 #include <tuple>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
 using Path = std::filesystem::path;
+using nlohmann::json;
+
+constexpr auto temporarySuffix = ".new-";
 
 Path withSuffix(Path file, const std::string& suffix) {
     return file += suffix;
@@ -19,46 +29,126 @@ Path previousOf(const Path& file) {
     return withSuffix(file, ".previous");
 }
 
+/// Each writer has a temporary file of its own, named after its process.
+Path temporaryOf(const Path& file) {
+    return withSuffix(file, temporarySuffix + std::to_string(::getpid()));
+}
+
 /// Tells of the error, if there is one.
 bool succeeded(const std::error_code& error, const char* action, const Path& file) {
     if (error) std::cerr << "Could not " << action << ' ' << file.string() << ": " << error.message() << '\n';
     return !error;
 }
 
+std::string textOf(const json& object) {
+    return object.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+/// A 64-bit FNV-1a hash of the text, as 16 hexadecimal digits.
+std::string checkOf(const std::string& text) {
+    std::uint64_t hash = 14'695'981'039'346'656'037U;
+    for (const char letter : text) {
+        hash ^= static_cast<unsigned char>(letter);
+        hash *= 1'099'511'628'211U;
+    }
+    std::array<char, 16> digits{};
+    const std::string hex(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), hash, 16).ptr);
+    return std::string(digits.size() - hex.size(), '0') + hex;
+}
+
+/// Whether the object's check, if it has one, matches the rest of it. The check is taken out.
+bool passesItsCheck(json& object) {
+    const auto found = object.find(FileStorage::checkKey);
+    if (found == object.end()) return true;
+
+    const json check = *found;
+    object.erase(found);
+    return check.is_string() && check.get<std::string>() == checkOf(textOf(object));
+}
+
+/// The process that has a temporary file of that name, if it has one.
+std::optional<pid_t> writerOf(const std::string& name, const std::string& file) {
+    for (const std::string& prefix : {file, file + ".previous"}) {
+        const std::string start = prefix + temporarySuffix;
+        if (!name.starts_with(start)) continue;
+
+        pid_t writer = 0;
+        const char* end = name.data() + name.size();
+        const auto [last, error] = std::from_chars(name.data() + start.size(), end, writer);
+        if (error == std::errc{} && last == end) return writer;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 /// What was found in one file.
 struct FileStorage::Version {
-    enum class State { missing, good, damaged, unreadable };
+    enum class State {
+        missing,
+        sound,
+        unsound,     ///< Read, but failing its check or not what its writer could have written.
+        damaged,     ///< No object, or no file that may be read.
+        unreadable,  ///< The file is there, but reading it failed, maybe for a while only.
+    };
 
     State state = State::missing;
     std::string text{};
+    std::optional<json> object{};  ///< What the text holds, without its check.
     std::error_code error{};
 
-    /// Whether the file holds something that could not be understood, and that may be all a player has left.
-    [[nodiscard]] bool mustBeKept() const { return state == State::damaged || state == State::unreadable; }
+    /// Whether the file holds something that could not be trusted, and that may be all a player has left.
+    [[nodiscard]] bool mustBeKept() const { return state != State::missing && state != State::sound; }
 };
 
 FileStorage::FileStorage(std::filesystem::path folder, std::unique_ptr<Disk> disk)
     : folder(std::move(folder)), disk(std::move(disk)) {}
 
-std::optional<nlohmann::json> FileStorage::read(const std::string& name) {
+std::optional<json> FileStorage::read(const std::string& name, const Soundness& isSound) {
+    using enum Version::State;
+
     const Path file = fileOf(name);
-    if (auto object = load(file)) return object;
-    return load(previousOf(file));
+    Version newest = inspect(file, isSound);
+    if (newest.state == unreadable) {
+        unread.insert(name);
+    } else {
+        unread.erase(name);
+    }
+    if (newest.state == sound) return std::move(newest.object);
+
+    Version before = inspect(previousOf(file), isSound);
+    if (newest.state == unreadable) tellOnce("Could not read " + file.string() + ": " + newest.error.message());
+    if (before.state == sound) {
+        if (newest.state == damaged || newest.state == unsound) succeeded(setAside(file), "set aside", file);
+        return std::move(before.object);
+    }
+
+    // No version is sound: the newest that can be read at all.
+    for (const auto& [version, path] : {std::pair{&newest, file}, std::pair{&before, previousOf(file)}}) {
+        if (version->state == unsound) {
+            tellOnce("No sound version of " + file.string() + " is left: " + path.filename().string() +
+                     " is read as it stands");
+            return std::move(version->object);
+        }
+        if (version->state == damaged) succeeded(setAside(path), "set aside", path);
+    }
+    return std::nullopt;
 }
 
-bool FileStorage::write(const std::string& name, const nlohmann::json& object) {
+bool FileStorage::write(const std::string& name, const json& object, const Soundness& isSound) {
     const Path file = fileOf(name);
-    const std::string text = object.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
-    return succeeded(store(file, text), "save", file);
+    json checked = object;
+    checked.erase(checkKey);
+    checked[checkKey] = checkOf(textOf(checked));
+    return succeeded(store(name, textOf(checked) + '\n', isSound), "save", file);
 }
 
-bool FileStorage::erase(const std::string& name) {
+bool FileStorage::erase(const std::string& name, const Soundness& isSound) {
     const Path file = fileOf(name);
     // The previous version goes first: left alone by a kill, it would be read in the file's place.
-    std::error_code error = discard(previousOf(file));
-    if (!error) error = discard(file);
+    std::error_code error = discard(previousOf(file), isSound);
+    if (!error) error = discard(file, isSound);
+    if (!error) unread.erase(name);
     return succeeded(error, "erase", file);
 }
 
@@ -66,48 +156,51 @@ FileStorage::Path FileStorage::fileOf(const std::string& name) const {
     return folder / (name + ".json");
 }
 
-FileStorage::Version FileStorage::inspect(const Path& file) {
+FileStorage::Version FileStorage::inspect(const Path& file, const Soundness& isSound) {
     using enum Version::State;
 
     Version version;
     version.error = disk->read(file, version.text);
     if (!version.error) {
-        version.state =
-            nlohmann::json::parse(version.text, nullptr, /*allow_exceptions=*/false).is_object() ? good : damaged;
+        json object = json::parse(version.text, nullptr, /*allow_exceptions=*/false);
+        if (!object.is_object()) {
+            version.state = damaged;
+        } else {
+            const bool passes = passesItsCheck(object);
+            version.state = passes && isSound(object) ? sound : unsound;
+            version.object = std::move(object);
+        }
+    } else if (version.error == std::errc::not_supported || version.error == std::errc::file_too_large) {
+        version.state = damaged;
     } else if (version.error != std::errc::no_such_file_or_directory && version.error != std::errc::not_a_directory) {
         version.state = unreadable;
     }
     return version;
 }
 
-std::optional<nlohmann::json> FileStorage::load(const Path& file) {
-    switch (const Version version = inspect(file); version.state) {
-        case Version::State::good: return nlohmann::json::parse(version.text);
-        case Version::State::damaged: succeeded(setAside(file), "set aside the damaged", file); break;
-        // The trouble may pass, so the file stays where it is until a write needs its place.
-        case Version::State::unreadable: succeeded(version.error, "read", file); break;
-        case Version::State::missing: break;
-    }
-    return std::nullopt;
-}
-
-std::error_code FileStorage::store(const Path& file, const std::string& text) {
+std::error_code FileStorage::store(const std::string& name, const std::string& text, const Soundness& isSound) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return error;
 
-    const Version current = inspect(file);
-    if (current.mustBeKept()) {
+    const Path file = fileOf(name);
+    removeLeftovers(file);
+    const Version current = inspect(file, isSound);
+    // A file that could not be read when the object was last read is kept too: what was read then, and is written
+    // now, did not come from it.
+    if (current.mustBeKept() || (unread.contains(name) && current.state == Version::State::sound)) {
         error = setAside(file);
-    } else if (current.state == Version::State::good) {
-        if (inspect(previousOf(file)).mustBeKept()) error = setAside(previousOf(file));
+    } else if (current.state == Version::State::sound) {
+        if (inspect(previousOf(file), isSound).mustBeKept()) error = setAside(previousOf(file));
         if (!error) error = replace(previousOf(file), current.text);
     }
-    return error ? error : replace(file, text);
+    if (!error) error = replace(file, text);
+    if (!error) unread.erase(name);
+    return error;
 }
 
 std::error_code FileStorage::replace(const Path& file, const std::string& text) {
-    const Path temporary = withSuffix(file, ".new");
+    const Path temporary = temporaryOf(file);
     std::error_code error = disk->write(temporary, text);
     if (!error) error = disk->rename(temporary, file);
     if (!error) return disk->syncFolder(folder);
@@ -116,8 +209,8 @@ std::error_code FileStorage::replace(const Path& file, const std::string& text) 
     return error;
 }
 
-std::error_code FileStorage::discard(const Path& file) {
-    const Version version = inspect(file);
+std::error_code FileStorage::discard(const Path& file, const Soundness& isSound) {
+    const Version version = inspect(file, isSound);
     if (version.state == Version::State::missing) return {};
 
     const std::error_code error = version.mustBeKept() ? setAside(file) : disk->remove(file);
@@ -130,11 +223,27 @@ std::error_code FileStorage::setAside(const Path& file) {
     int number = 0;
     do {
         aside = withSuffix(file, ".damaged-" + std::to_string(++number));
-    } while (std::filesystem::exists(aside, error));
+        error = disk->renameToNew(file, aside);
+    } while (error == std::errc::file_exists);
 
-    if (!error) error = disk->rename(file, aside);
+    // Another program set it aside first.
+    if (error == std::errc::no_such_file_or_directory) return {};
     if (!error) std::cerr << "Could not use " << file.string() << ": kept as " << aside.filename().string() << '\n';
     return error;
+}
+
+/// Removes the temporary files that writers which are gone left behind.
+void FileStorage::removeLeftovers(const Path& file) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const auto writer = writerOf(entry.path().filename().string(), file.filename().string());
+        if (writer && *writer != ::getpid() && ::kill(*writer, 0) != 0 && errno == ESRCH)
+            std::ignore = disk->remove(entry.path());
+    }
+}
+
+void FileStorage::tellOnce(const std::string& line) {
+    if (told.insert(line).second) std::cerr << line << '\n';
 }
 
 }  // namespace platform

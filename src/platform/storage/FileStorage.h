@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 
@@ -13,32 +14,44 @@ namespace platform {
 
 /// Keeps each stored object as NAME.json in one folder, so that nothing short of erasing it loses it.
 ///
-/// - A write that fails or is cut off leaves the old object or the new one, whole.
-/// - The version before is kept as NAME.json.previous, and is read when the file itself is damaged or gone.
-/// - A damaged file is never deleted or overwritten: it is renamed to end in .damaged-N.
+/// - Each file carries, under `checkKey`, a check of the rest of it. A file without one, from before there were
+///   checks or made by hand, is taken as it stands.
+/// - A write that fails or is cut off leaves the old object or the new one, whole. Each writer has temporary files of
+///   its own, so that two programs writing to one folder never spoil each other's files: the last to write wins.
+/// - The version before is kept as NAME.json.previous, and is read when the file itself is damaged, unsound, gone or
+///   cannot be read. Only a sound version is ever copied there.
+/// - A damaged or unsound file is never deleted or overwritten: it is renamed to end in .damaged-N. So is a file that
+///   could not be read, when a write needs its place, and a file that came back after the version before had to
+///   stand in for it.
+/// - When no version is sound, the newest that can be read is given out as it stands and stays in place.
 /// - Each failure is told in one line on stderr.
 class FileStorage final : public engine::Storage {
 public:
+    static constexpr auto checkKey = "check";
+
     explicit FileStorage(std::filesystem::path folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
-    std::optional<nlohmann::json> read(const std::string& name) override;
-    bool write(const std::string& name, const nlohmann::json& object) override;
-    bool erase(const std::string& name) override;
+    std::optional<nlohmann::json> read(const std::string& name, const Soundness& isSound) override;
+    bool write(const std::string& name, const nlohmann::json& object, const Soundness& isSound) override;
+    bool erase(const std::string& name, const Soundness& isSound) override;
 
 private:
     using Path = std::filesystem::path;
     struct Version;
 
     [[nodiscard]] Path fileOf(const std::string& name) const;
-    [[nodiscard]] Version inspect(const Path& file);
-    [[nodiscard]] std::optional<nlohmann::json> load(const Path& file);
-    [[nodiscard]] std::error_code store(const Path& file, const std::string& text);
+    [[nodiscard]] Version inspect(const Path& file, const Soundness& isSound);
+    [[nodiscard]] std::error_code store(const std::string& name, const std::string& text, const Soundness& isSound);
     [[nodiscard]] std::error_code replace(const Path& file, const std::string& text);
-    [[nodiscard]] std::error_code discard(const Path& file);
+    [[nodiscard]] std::error_code discard(const Path& file, const Soundness& isSound);
     [[nodiscard]] std::error_code setAside(const Path& file);
+    void removeLeftovers(const Path& file);
+    void tellOnce(const std::string& line);
 
     Path folder;
     std::unique_ptr<Disk> disk;
+    std::set<std::string> unread;  ///< Names whose file could not be read when they were last read.
+    std::set<std::string> told;
 };
 
 }  // namespace platform

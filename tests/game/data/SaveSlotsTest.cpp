@@ -1,9 +1,14 @@
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 #include "game/data/Ranks.h"
 #include "game/data/SaveSlots.h"
+#include "platform/storage/FileStorage.h"
 #include "support/CareerTest.h"
 
 namespace game {
@@ -11,10 +16,12 @@ namespace {
 
 using nlohmann::json;
 
+const engine::Storage::Soundness anyObject = [](const json&) { return true; };
+
 class Slots : public CareerTest {
 protected:
-    json stored() { return hub.runtime.storage.read("vellorazumo_1").value(); }
-    void store(const json& slot) { ASSERT_TRUE(hub.runtime.storage.write("vellorazumo_1", slot)); }
+    json stored() { return hub.runtime.storage.read("vellorazumo_1", anyObject).value(); }
+    void store(const json& slot) { ASSERT_TRUE(hub.runtime.storage.write("vellorazumo_1", slot, anyObject)); }
 
     /// Loads the slot with some of its values replaced; a null takes the key out.
     void loadWith(const json& changes) {
@@ -212,7 +219,7 @@ TEST_F(Slots, TheLateGameNamesUnlockEverything) {
 
 TEST(FailedWrites, AreLoggedAndPlayGoesOn) {
     struct FullStorage : platform::MemoryStorage {
-        bool write(const std::string&, const json&) override { return false; }
+        bool write(const std::string&, const json&, const Soundness&) override { return false; }
     };
     playtest::Driver driver({.storage = std::make_shared<FullStorage>()});
     driver.log.problems.clear();
@@ -223,6 +230,276 @@ TEST(FailedWrites, AreLoggedAndPlayGoesOn) {
 
     EXPECT_EQ(user.getDay(), 2);
     EXPECT_EQ(driver.log.problems, (std::vector<std::string>{"3:Error saving new slot.", "3:Error Saving Data."}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Fails the reads of one file for as long as it is told to.
+struct FlakyDisk : platform::Disk {
+    FlakyDisk(fs::path file, int failures) : file(std::move(file)), failures(failures) {}
+
+    std::error_code read(const Path& path, std::string& text) override {
+        if (path != file || failures-- <= 0) return Disk::read(path, text);
+        return std::make_error_code(std::errc::io_error);
+    }
+
+    fs::path file;
+    int failures;
+};
+
+/// Careers kept in files, as a player's are, and started again after each change to them.
+class DamagedSlots : public testing::Test {
+public:
+    DamagedSlots() {
+        std::string pattern = fs::temp_directory_path() / "vellora-slots-XXXXXX";
+        folder = mkdtemp(pattern.data());
+        file = folder / "vellorazumo_1.json";
+        previous = folder / "vellorazumo_1.json.previous";
+    }
+    ~DamagedSlots() override { fs::remove_all(folder); }
+
+    /// A game started on the folder; its stderr is kept.
+    std::unique_ptr<playtest::Driver> start(std::unique_ptr<platform::Disk> disk = std::make_unique<platform::Disk>()) {
+        auto driver = std::make_unique<playtest::Driver>(
+            playtest::DriverOptions{.storage = std::make_shared<platform::FileStorage>(folder, std::move(disk))});
+        return driver;
+    }
+
+    /// The day before and the last day of a career of three days that rose to rank 3.
+    void playThreeDays() {
+        const auto driver = start();
+        UserData& user = *driver->game.userData;
+        user.createNewSlot(1, "Dorvin");
+        for (int day = 1; day <= 3; ++day) {
+            user.addToCustomersToday(8 + day);
+            user.earnCustomerSeal(8 + day, Seal::silver);
+            user.addToDailyScore({}, 400, 1234 * day);
+            user.saveScores();
+            if (day == 2) older = user.getProfile();
+        }
+        newest = user.getProfile();
+        newestText = textOf(file);
+        olderText = textOf(previous);
+    }
+
+    [[nodiscard]] std::string textOf(const fs::path& path) const {
+        std::ostringstream text;
+        text << std::ifstream(path).rdbuf();
+        return text.str();
+    }
+
+    void overwrite(const fs::path& path, const std::string& text) const { std::ofstream(path) << text; }
+
+    /// The files of the three days, and nothing set aside.
+    void restore() const {
+        overwrite(file, newestText);
+        overwrite(previous, olderText);
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().filename().string().find(".damaged-") != std::string::npos) fs::remove_all(entry);
+        }
+    }
+
+    /// Plays the loaded day, or starts a career on a slot that lists as empty, and expects every text that was
+    /// `kept` still to be in the folder, and the write to be read back.
+    void expectKeptByTheNextWrite(std::unique_ptr<playtest::Driver> driver, bool isLoaded,
+                                  const std::multiset<std::string>& kept) {
+        UserData& user = *driver->game.userData;
+        testing::internal::CaptureStderr();
+        if (isLoaded) {
+            user.saveScores();
+        } else {
+            user.createNewSlot(1, "Lisbet", Worker::lisbet);
+        }
+        testing::internal::GetCapturedStderr();
+
+        const std::multiset<std::string> after = contents();
+        for (const std::string& text : kept) EXPECT_TRUE(after.contains(text)) << text.substr(0, 40);
+        const int day = user.getDay();
+        driver.reset();
+        EXPECT_EQ(start()->game.userData->loadLabelsForSlot(1)->day, day) << "the write is read back";
+    }
+
+    /// All that is in the folder, each file as its text.
+    [[nodiscard]] std::multiset<std::string> contents() const {
+        std::multiset<std::string> texts;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.is_regular_file() && entry.file_size() < platform::Disk::largestFile)
+                texts.insert(textOf(entry.path()));
+        }
+        return texts;
+    }
+
+    fs::path folder;
+    fs::path file;
+    fs::path previous;
+    Profile older;
+    Profile newest;
+    std::string newestText;
+    std::string olderText;
+};
+
+/// The text with its first `from` changed to `to`.
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return at == std::string::npos ? text : text.replace(at, from.size(), to);
+}
+
+/// What a slot holds, without its check.
+json contentOf(const std::string& text) {
+    json slot = json::parse(text);
+    slot.erase(platform::FileStorage::checkKey);
+    return slot;
+}
+
+/// The text of a slot as one written before slots carried a check, with a change made by hand.
+std::string withoutCheck(const std::string& text, const std::string& key = "", const json& value = nullptr) {
+    json slot = json::parse(text);
+    slot.erase(platform::FileStorage::checkKey);
+    if (!key.empty()) slot[key] = value;
+    return slot.dump();
+}
+
+TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
+    enum class Career {
+        newest,
+        older,
+        asItStands,  ///< the newest as the damage left it, no version being sound
+        madeByHand,  ///< the newest, changed and without a check
+        none,
+    };
+    struct Damage {
+        const char* kind;
+        std::function<void(DamagedSlots&)> damage;
+        Career career;
+        int linesTold = 1;  ///< on stderr
+    };
+    using Change = std::function<std::string(const std::string&)>;
+    const auto ofMain = [](const Change& change) {
+        return [change](DamagedSlots& slots) { slots.overwrite(slots.file, change(slots.newestText)); };
+    };
+    const auto ofBoth = [](const Change& change) {
+        return [change](DamagedSlots& slots) {
+            slots.overwrite(slots.file, change(slots.newestText));
+            slots.overwrite(slots.previous, change(slots.olderText));
+        };
+    };
+    const auto textually = [](const std::string& from, const std::string& to) {
+        return [from, to](const std::string& text) { return replaced(text, from, to); };
+    };
+    const auto allSeals = [](int seal) {
+        return [seal](const std::string& text) {
+            json slot = json::parse(text);
+            slot["seals"] = std::vector(91, seal);
+            return slot.dump();
+        };
+    };
+
+    const Damage damages[] = {
+        {"none", [](DamagedSlots&) {}, Career::newest, 0},
+        {"a misspelt rank", ofMain(textually(R"("rank":)", R"("ranx":)")), Career::older},
+        {"rank 0", ofMain(textually(R"("rank":3)", R"("rank":0)")), Career::older},
+        {"rank as text", ofMain(textually(R"("rank":3)", R"("rank":"3")")), Career::older},
+        {"a huge rank", ofMain(textually(R"("rank":3)", R"("rank":99999999999)")), Career::older},
+        {"a misspelt tips", ofMain(textually(R"("tips":)", R"("tipz":)")), Career::older},
+        {"a changed digit", ofMain(textually(R"("tips":7404)", R"("tips":7405)")), Career::older},
+        {"every seal gold", ofMain(allSeals(3)), Career::older},
+        {"a wrong check", ofMain(textually(R"("check":")", R"("check":"0)")), Career::older},
+        {"cut short", ofMain([](const std::string& text) { return text.substr(0, text.size() / 2); }), Career::older},
+        {"emptied", ofMain([](const std::string&) { return ""; }), Career::older},
+        {"a pipe",
+         [](DamagedSlots& slots) {
+             fs::remove(slots.file);
+             mkfifo(slots.file.c_str(), 0600);
+         },
+         Career::older},
+        {"a huge sparse file", [](DamagedSlots& slots) { fs::resize_file(slots.file, 8ULL << 30U); }, Career::older},
+        {"a folder",
+         [](DamagedSlots& slots) {
+             fs::remove(slots.file);
+             fs::create_directory(slots.file);
+         },
+         Career::older},
+        {"gone", [](DamagedSlots& slots) { fs::remove(slots.file); }, Career::older, 0},
+        {"a damaged previous", [](DamagedSlots& slots) { slots.overwrite(slots.previous, "{\"day\": 2"); },
+         Career::newest, 0},
+        {"a previous with a changed digit",
+         [](DamagedSlots& slots) { slots.overwrite(slots.previous, replaced(slots.olderText, "3702", "3703")); },
+         Career::newest, 0},
+        {"both with a changed digit", ofBoth(textually(R"("tips":)", R"("tips":1)")), Career::asItStands},
+        {"both cut short", ofBoth([](const std::string& text) { return text.substr(0, 99); }), Career::none, 2},
+        {"an older slot without a check", ofMain([](const std::string& text) { return withoutCheck(text); }),
+         Career::newest, 0},
+        {"an older slot changed by hand",
+         ofMain([](const std::string& text) { return withoutCheck(text, "tips", 99); }), Career::madeByHand, 0},
+        {"an older slot without its rank",
+         ofMain([](const std::string& text) { return withoutCheck(text, "rank", nullptr); }), Career::older},
+        {"an older slot with its seals as text",
+         ofMain([](const std::string& text) { return withoutCheck(text, "seals", "3"); }), Career::older},
+    };
+
+    playThreeDays();
+    ASSERT_EQ(newest.totalTips, 1234 * 6);
+    ASSERT_EQ(older.totalTips, 1234 * 3);
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.kind);
+        restore();
+        damage.damage(*this);
+        const std::multiset<std::string> before = contents();
+
+        testing::internal::CaptureStderr();
+        auto driver = start();
+        UserData& user = *driver->game.userData;
+        const auto labels = user.loadLabelsForSlot(1);
+        if (labels) user.loadData(1);
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::ranges::count(told, '\n'), damage.linesTold) << told;
+
+        switch (damage.career) {
+            case Career::newest: EXPECT_EQ(user.getProfile(), newest); break;
+            case Career::older: EXPECT_EQ(user.getProfile(), older); break;
+            case Career::asItStands: EXPECT_EQ(user.getTipsTotal(), 17404); break;
+            case Career::madeByHand: EXPECT_EQ(user.getTipsTotal(), 99); break;
+            case Career::none: EXPECT_FALSE(labels); break;
+        }
+        if (labels) EXPECT_EQ(labels->day, user.getDay());
+
+        // A day played, or a new career started on a slot that lists as empty, destroys nothing that was there.
+        std::multiset<std::string> kept = before;
+        const bool wasSound = damage.career == Career::newest || damage.career == Career::madeByHand;
+        if (wasSound && kept.contains(olderText)) kept.erase(kept.find(olderText));  // Pushed out by the newest.
+        expectKeptByTheNextWrite(std::move(driver), labels.has_value(), kept);
+        if (damage.career == Career::older || damage.career == Career::newest) {
+            const std::string& base = damage.career == Career::older ? olderText : newestText;
+            EXPECT_EQ(contentOf(textOf(previous)), contentOf(base)) << "the career played on is the version before";
+        }
+    }
+}
+
+TEST_F(DamagedSlots, AFileThatCouldNotBeReadForAWhileIsKeptWhenTheCareerBeforeItGoesOn) {
+    playThreeDays();
+    testing::internal::CaptureStderr();
+    auto driver = start(std::make_unique<FlakyDisk>(file, 2));
+    UserData& user = *driver->game.userData;
+    ASSERT_TRUE(user.loadLabelsForSlot(1));
+    user.loadData(1);
+    EXPECT_EQ(user.getProfile(), older);
+
+    // The trouble has passed by the next write.
+    user.saveScores();
+    const std::string told = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(told, testing::MatchesRegex("Could not read [^\n]*vellorazumo_1.json: [^\n]*\n"
+                                            "Could not use [^\n]*: kept as vellorazumo_1.json.damaged-1\n"));
+    EXPECT_EQ(textOf(folder / "vellorazumo_1.json.damaged-1"), newestText);
+    EXPECT_EQ(textOf(previous), olderText);
+    driver.reset();
+    EXPECT_EQ(start()->game.userData->loadLabelsForSlot(1)->day, 4);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/storage/FileStorage.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+const engine::Storage::Soundness anyObject = [](const json&) { return true; };
 
 json day(int number) {
     return {{"day", number}};
@@ -67,8 +71,8 @@ protected:
 
     void startWithDays1And2() const {
         fs::remove_all(folder);
-        ASSERT_TRUE(storage().write("slot", day(1)));
-        ASSERT_TRUE(storage().write("slot", day(2)));
+        ASSERT_TRUE(storage().write("slot", day(1), anyObject));
+        ASSERT_TRUE(storage().write("slot", day(2), anyObject));
     }
 
     void overwrite(const std::string& name, const std::string& text) const { std::ofstream(folder / name) << text; }
@@ -77,6 +81,13 @@ protected:
         std::ostringstream text;
         text << std::ifstream(folder / name).rdbuf();
         return text.str();
+    }
+
+    /// What the file holds, without its check.
+    [[nodiscard]] json contentOf(const std::string& name) const {
+        json content = json::parse(textOf(name), nullptr, false);
+        if (content.is_object()) content.erase(FileStorage::checkKey);
+        return content;
     }
 
     [[nodiscard]] std::set<std::string> files() const {
@@ -108,37 +119,37 @@ protected:
 };
 
 TEST_F(FileStorageTest, KeepsTheLastWriteAndTheOneBeforeIt) {
-    EXPECT_EQ(storage().read("slot"), std::nullopt);
+    EXPECT_EQ(storage().read("slot", anyObject), std::nullopt);
     startWithDays1And2();
 
-    EXPECT_EQ(storage().read("slot"), day(2));
+    EXPECT_EQ(storage().read("slot", anyObject), day(2));
     EXPECT_EQ(files(), (std::set<std::string>{"slot.json", "slot.json.previous"}));
-    EXPECT_EQ(json::parse(textOf("slot.json.previous")), day(1));
+    EXPECT_EQ(contentOf("slot.json.previous"), day(1));
 }
 
 TEST_F(FileStorageTest, AWriteThatFailsOrIsKilledAtAnyStepLeavesTheOldObjectOrTheNew) {
     for (const Mishap mishap : {Mishap::failure, Mishap::kill}) {
         atEveryStep(
-            mishap, [](FileStorage& faulty) { return faulty.write("slot", day(3)); },
+            mishap, [](FileStorage& faulty) { return faulty.write("slot", day(3), anyObject); },
             [&](bool struck) {
-                const json found = json::parse(textOf("slot.json"), nullptr, false);
+                const json found = contentOf("slot.json");
                 EXPECT_TRUE(found == day(3) || (struck && found == day(2))) << found;
                 EXPECT_TRUE(json::accept(textOf("slot.json.previous")));
 
-                EXPECT_TRUE(storage().write("slot", day(4)));
-                EXPECT_EQ(storage().read("slot"), day(4));
+                EXPECT_TRUE(storage().write("slot", day(4), anyObject));
+                EXPECT_EQ(storage().read("slot", anyObject), day(4));
                 EXPECT_EQ(files().size(), 2U);
             });
     }
 }
 
 TEST_F(FileStorageTest, AnEraseNeverLetsAnOlderVersionComeBack) {
-    ASSERT_TRUE(storage().erase("never written"));
+    ASSERT_TRUE(storage().erase("never written", anyObject));
     for (const Mishap mishap : {Mishap::failure, Mishap::kill}) {
         atEveryStep(
-            mishap, [](FileStorage& faulty) { return faulty.erase("slot"); },
+            mishap, [](FileStorage& faulty) { return faulty.erase("slot", anyObject); },
             [&](bool struck) {
-                const auto found = storage().read("slot");
+                const auto found = storage().read("slot", anyObject);
                 EXPECT_TRUE(!found || (struck && found == day(2)));
             });
     }
@@ -151,19 +162,19 @@ TEST_F(FileStorageTest, AFullDiskIsToldInOneLineAndHarmsNothing) {
         const rlimit limit{1000, 1000};
         std::signal(SIGXFSZ, SIG_IGN);
         setrlimit(RLIMIT_FSIZE, &limit);
-        std::_Exit(storage().write("slot", {{"name", std::string(2000, 'x')}}) ? 1 : 0);
+        std::_Exit(storage().write("slot", {{"name", std::string(2000, 'x')}}, anyObject) ? 1 : 0);
     };
     EXPECT_EXIT(writeTooMuch(), testing::ExitedWithCode(0), "^Could not save [^\n]*slot.json: [^\n]*\n$");
 
-    EXPECT_EQ(storage().read("slot"), day(2));
+    EXPECT_EQ(storage().read("slot", anyObject), day(2));
     EXPECT_EQ(files().size(), 2U);
 }
 
 TEST_F(FileStorageTest, AFolderThatCannotBeMadeFailsTheWrite) {
     std::ofstream(folder) << "a file is in the way";
 
-    EXPECT_FALSE(storage().write("slot", day(1)));
-    EXPECT_EQ(storage().read("slot"), std::nullopt);
+    EXPECT_FALSE(storage().write("slot", day(1), anyObject));
+    EXPECT_EQ(storage().read("slot", anyObject), std::nullopt);
 }
 
 TEST_F(FileStorageTest, ADamagedFileIsSetAsideAndThePreviousVersionStandsIn) {
@@ -172,8 +183,8 @@ TEST_F(FileStorageTest, ADamagedFileIsSetAsideAndThePreviousVersionStandsIn) {
         startWithDays1And2();
         overwrite("slot.json", damage);
 
-        EXPECT_EQ(storage().read("slot"), day(1));
-        EXPECT_EQ(storage().read("slot"), day(1)) << "listing a slot and loading it are two reads";
+        EXPECT_EQ(storage().read("slot", anyObject), day(1));
+        EXPECT_EQ(storage().read("slot", anyObject), day(1)) << "listing a slot and loading it are two reads";
         EXPECT_TRUE(files().contains("slot.json.damaged-1"));
         EXPECT_EQ(textOf("slot.json.damaged-1"), damage);
     }
@@ -182,15 +193,15 @@ TEST_F(FileStorageTest, ADamagedFileIsSetAsideAndThePreviousVersionStandsIn) {
 TEST_F(FileStorageTest, NeitherWritingNorErasingDestroysADamagedFile) {
     startWithDays1And2();
     overwrite("slot.json", "first");
-    ASSERT_TRUE(storage().write("slot", day(3)));
-    EXPECT_EQ(json::parse(textOf("slot.json.previous")), day(1)) << "the last good version stays";
+    ASSERT_TRUE(storage().write("slot", day(3), anyObject));
+    EXPECT_EQ(contentOf("slot.json.previous"), day(1)) << "the last good version stays";
 
     overwrite("slot.json.previous", "second");
-    ASSERT_TRUE(storage().write("slot", day(4)));
+    ASSERT_TRUE(storage().write("slot", day(4), anyObject));
     overwrite("slot.json", "third");
-    ASSERT_TRUE(storage().erase("slot"));
+    ASSERT_TRUE(storage().erase("slot", anyObject));
 
-    EXPECT_EQ(storage().read("slot"), std::nullopt);
+    EXPECT_EQ(storage().read("slot", anyObject), std::nullopt);
     EXPECT_EQ(textOf("slot.json.damaged-1"), "first");
     EXPECT_EQ(textOf("slot.json.previous.damaged-1"), "second");
     EXPECT_EQ(textOf("slot.json.damaged-2"), "third");
@@ -203,11 +214,63 @@ TEST_F(FileStorageTest, AFileThatCannotBeReadForNowIsNotLost) {
     startWithDays1And2();
     FileStorage busy(folder, std::make_unique<BusyDisk>());
 
-    EXPECT_EQ(busy.read("slot"), std::nullopt);
-    EXPECT_EQ(storage().read("slot"), day(2));
+    EXPECT_EQ(busy.read("slot", anyObject), std::nullopt);
+    EXPECT_EQ(storage().read("slot", anyObject), day(2));
 
-    EXPECT_TRUE(busy.write("slot", day(9)));
-    EXPECT_EQ(json::parse(textOf("slot.json.damaged-1")), day(2));
+    EXPECT_TRUE(busy.write("slot", day(9), anyObject));
+    EXPECT_EQ(contentOf("slot.json.damaged-1"), day(2));
+}
+
+TEST_F(FileStorageTest, TwoProgramsWritingToOneFolderNeverSpoilEachOthersFiles) {
+    startWithDays1And2();
+    constexpr int writes = 300;
+    std::set<pid_t> writers;
+    for (const int writer : {1, 2}) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileStorage own(folder);
+            int failures = 0;
+            for (int n = 1; n <= writes; ++n)
+                failures += own.write("slot", {{"writer", writer}, {"n", n}}, anyObject) ? 0 : 1;
+            std::_Exit(failures);
+        }
+        writers.insert(child);
+    }
+
+    // A third reads all along, and always finds a whole object.
+    FileStorage reader(folder);
+    int reads = 0;
+    while (!writers.empty()) {
+        const auto found = reader.read("slot", anyObject);
+        EXPECT_TRUE(found && (found->contains("writer") || *found == day(2))) << (found ? found->dump() : "none");
+        ++reads;
+        int status = 0;
+        if (const pid_t done = ::waitpid(-1, &status, WNOHANG); done > 0) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed writes: " << WEXITSTATUS(status);
+            writers.erase(done);
+        }
+    }
+    EXPECT_GT(reads, 1);
+
+    EXPECT_EQ(files(), (std::set<std::string>{"slot.json", "slot.json.previous"}));
+    const json last = storage().read("slot", anyObject).value();
+    EXPECT_EQ(last["n"], writes) << "the last to write wins";
+    EXPECT_TRUE(contentOf("slot.json.previous").contains("writer"));
+}
+
+TEST_F(FileStorageTest, WhatAWriterThatIsGoneLeftHalfWrittenIsCleared) {
+    const pid_t gone = ::fork();
+    if (gone == 0) std::_Exit(0);
+    ::waitpid(gone, nullptr, 0);
+    startWithDays1And2();
+    const std::string left[] = {"slot.json.new-" + std::to_string(gone),
+                                "slot.json.previous.new-" + std::to_string(gone)};
+    const std::string running = "slot.json.new-" + std::to_string(::getppid());
+    for (const std::string& name : {left[0], left[1], running}) overwrite(name, R"({"day": )");
+
+    ASSERT_TRUE(storage().write("slot", day(3), anyObject));
+    EXPECT_EQ(files(), (std::set<std::string>{"slot.json", "slot.json.previous", running}));
 }
 
 }  // namespace
