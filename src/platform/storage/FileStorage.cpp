@@ -117,17 +117,28 @@ std::optional<json> FileStorage::read(const std::string& name, const Soundness& 
     if (newest.state == sound) return std::move(newest.object);
 
     Version before = inspect(previousOf(file), isSound);
-    if (newest.state == unreadable) tellOnce("Could not read " + file.string() + ": " + newest.error.message());
-    if (before.state == sound) {
-        if (newest.state == damaged || newest.state == unsound) succeeded(setAside(file), "set aside", file);
-        return std::move(before.object);
+    const bool standsIn = before.state == sound;
+    const std::string then = standsIn ? "; the version before stands in" : "";
+    switch (newest.state) {
+        case unreadable:
+            tellOnce(name, "Could not read " + file.string() + ": " + newest.error.message() + then);
+            break;
+        case missing:
+            if (standsIn) tellOnce(name, "Could not find " + file.string() + then);
+            break;
+        case damaged:
+        case unsound:
+            if (standsIn && succeeded(setAside(file, then), "set aside", file)) told.insert(name);
+            break;
+        case sound: break;
     }
+    if (standsIn) return std::move(before.object);
 
     // No version is sound: the newest that can be read at all.
     for (const auto& [version, path] : {std::pair{&newest, file}, std::pair{&before, previousOf(file)}}) {
         if (version->state == unsound) {
-            tellOnce("No sound version of " + file.string() + " is left: " + path.filename().string() +
-                     " is read as it stands");
+            tellOnce(name,
+                     "Could not use " + path.string() + ", and no version of it is sound: it is read as it stands");
             return std::move(version->object);
         }
         if (version->state == damaged) succeeded(setAside(path), "set aside", path);
@@ -148,7 +159,10 @@ bool FileStorage::erase(const std::string& name, const Soundness& isSound) {
     // The previous version goes first: left alone by a kill, it would be read in the file's place.
     std::error_code error = discard(previousOf(file), isSound);
     if (!error) error = discard(file, isSound);
-    if (!error) unread.erase(name);
+    if (!error) {
+        unread.erase(name);
+        told.erase(name);
+    }
     return succeeded(error, "erase", file);
 }
 
@@ -195,7 +209,10 @@ std::error_code FileStorage::store(const std::string& name, const std::string& t
         if (!error) error = replace(previousOf(file), current.text);
     }
     if (!error) error = replace(file, text);
-    if (!error) unread.erase(name);
+    if (!error) {
+        unread.erase(name);
+        told.erase(name);
+    }
     return error;
 }
 
@@ -217,7 +234,7 @@ std::error_code FileStorage::discard(const Path& file, const Soundness& isSound)
     return error ? error : disk->syncFolder(folder);
 }
 
-std::error_code FileStorage::setAside(const Path& file) {
+std::error_code FileStorage::setAside(const Path& file, std::string_view then) {
     std::error_code error;
     Path aside;
     int number = 0;
@@ -228,7 +245,8 @@ std::error_code FileStorage::setAside(const Path& file) {
 
     // Another program set it aside first.
     if (error == std::errc::no_such_file_or_directory) return {};
-    if (!error) std::cerr << "Could not use " << file.string() << ": kept as " << aside.filename().string() << '\n';
+    if (!error)
+        std::cerr << "Could not use " << file.string() << ": kept as " << aside.filename().string() << then << '\n';
     return error;
 }
 
@@ -242,8 +260,8 @@ void FileStorage::removeLeftovers(const Path& file) {
     }
 }
 
-void FileStorage::tellOnce(const std::string& line) {
-    if (told.insert(line).second) std::cerr << line << '\n';
+void FileStorage::tellOnce(const std::string& name, const std::string& line) {
+    if (told.insert(name).second) std::cerr << line << '\n';
 }
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "engine/system/Storage.h"
@@ -44,14 +45,16 @@ private:
     [[nodiscard]] std::error_code store(const std::string& name, const std::string& text, const Soundness& isSound);
     [[nodiscard]] std::error_code replace(const Path& file, const std::string& text);
     [[nodiscard]] std::error_code discard(const Path& file, const Soundness& isSound);
-    [[nodiscard]] std::error_code setAside(const Path& file);
+    /// Tells of it in one line, which ends with `then`.
+    [[nodiscard]] std::error_code setAside(const Path& file, std::string_view then = {});
     void removeLeftovers(const Path& file);
-    void tellOnce(const std::string& line);
+    /// Tells of the trouble with an object, unless one line has told of it since it was last written.
+    void tellOnce(const std::string& name, const std::string& line);
 
     Path folder;
     std::unique_ptr<Disk> disk;
     std::set<std::string> unread;  ///< Names whose file could not be read when they were last read.
-    std::set<std::string> told;
+    std::set<std::string> told;    ///< Names whose trouble has been told since they were last written.
 };
 
 }  // namespace platform

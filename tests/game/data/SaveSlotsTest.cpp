@@ -426,7 +426,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
              fs::create_directory(slots.file);
          },
          Career::older},
-        {"gone", [](DamagedSlots& slots) { fs::remove(slots.file); }, Career::older, 0},
+        {"gone", [](DamagedSlots& slots) { fs::remove(slots.file); }, Career::older},
         {"a damaged previous", [](DamagedSlots& slots) { slots.overwrite(slots.previous, "{\"day\": 2"); },
          Career::newest, 0},
         {"a previous with a changed digit",
