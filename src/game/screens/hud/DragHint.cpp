@@ -1,5 +1,7 @@
 #include "game/screens/hud/DragHint.h"
 
+#include <charconv>
+
 #include "game/api/utils/Easing.h"
 #include "game/api/utils/NumberUtility.h"
 #include "game/core/GameModule.h"
@@ -36,6 +38,18 @@ void layOut(const engine::Container& dragger, engine::Point start, engine::Point
     arrow.scaleX = std::min(longestStretch, way.length() / drawnArrowLength);
 }
 
+/// Throws MissingArt unless the value is there and is a number.
+double numberOf(const engine::DisplayObject& dragger, const std::string& key) {
+    const auto found = dragger.values.find(key);
+    double number = 0;
+    if (found != dragger.values.end()) {
+        const std::string& text = found->second;
+        const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), number);
+        if (fault == std::errc() && end == text.data() + text.size()) return number;
+    }
+    throw engine::MissingArt("\"" + dragger.name + "\" has no number \"" + key + "\"");
+}
+
 }  // namespace
 
 void DragHint::restart(const engine::Container& dragger) {
@@ -66,8 +80,8 @@ void DragHint::step(const engine::Container& dragger) {
 }
 
 engine::Point DragHint::pointOf(const engine::DisplayObject& dragger, const std::string& which) const {
-    const double x = std::stod(dragger.values.at(which + "X"));
-    const double y = std::stod(dragger.values.at(which + "Y"));
+    const double x = numberOf(dragger, which + "X");
+    const double y = numberOf(dragger, which + "Y");
     const auto style = dragger.values.find(which + "OffsetStyle");
     const std::string_view edge = style == dragger.values.end() ? std::string_view() : style->second;
     if (edge == "left") return {gameObj.OFFSCREEN_LEFT + x, y};

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/api/utils/ClipUtility.h"
+#include "game/api/utils/Tracer.h"
 #include "game/core/GameModule.h"
 #include "game/data/UserData.h"
 #include "game/events/GameControls.h"
@@ -81,9 +82,14 @@ void TrainingOverlay::removeContext(HelpFrame frame) {
 void TrainingOverlay::animate() {
     if (!trainingClip) return;
 
-    blinkArrow();
-    aimFinger();
-    if (const engine::Container* hint = dragger()) dragHint.step(*hint);
+    // A slip in the art costs this frame's pointers, not the day: the stations update after the HUD.
+    try {
+        blinkArrow();
+        aimFinger();
+        if (const engine::Container* hint = dragger()) dragHint.step(*hint);
+    } catch (const std::exception&) {
+        Tracer::error("Error animating training!");
+    }
 }
 
 engine::Clip& TrainingOverlay::ensureClip() {
@@ -96,14 +102,28 @@ engine::Clip& TrainingOverlay::ensureClip() {
 }
 
 void TrainingOverlay::prepareFrame() {
+    // Each placement stands alone, so that a frame drawn wrong still shows and the step still moves on.
+    const auto guarded = [](std::string_view failure, const auto& placement) {
+        try {
+            placement();
+        } catch (const std::exception& error) {
+            Tracer::error(std::string(failure) + error.what());
+        }
+    };
     const auto pin = [this](std::string_view name, double x) {
         if (engine::DisplayObject* pointer = trainingClip->find(name)) pointer->x = x;
     };
-    pin("arrow", gameObj.OFFSCREEN_RIGHT);
-    pin("finger_left", gameObj.OFFSCREEN_LEFT);
-    pin("finger_right", gameObj.OFFSCREEN_RIGHT);
-    aimFinger();
-    if (const engine::Container* hint = dragger()) dragHint.restart(*hint);
+    guarded("Error adjusting arrow for resolution: ", [&] { pin("arrow", gameObj.OFFSCREEN_RIGHT); });
+    guarded("Error adjusting fingers for resolution: ", [&] {
+        pin("finger_left", gameObj.OFFSCREEN_LEFT);
+        pin("finger_right", gameObj.OFFSCREEN_RIGHT);
+    });
+    try {
+        aimFinger();
+        if (const engine::Container* hint = dragger()) dragHint.restart(*hint);
+    } catch (const std::exception&) {
+        Tracer::error("Error animating training!");
+    }
     trainingClip->takesPresses =
         whichContextTraining && std::ranges::count(tappableContexts, *whichContextTraining) > 0;
 }

@@ -123,6 +123,39 @@ TEST(HelpFinger, LeavesTheAlarmThatItRingsFreeToBeDragged) {
     EXPECT_TRUE(g.pressPoint(*g.findShown("regulartimer")));
 }
 
+TEST(DragHint, AFrameWithoutItsPointsStillLetsTheDayGoOn) {
+    Kitchen k({.rank = 1});
+    k.skipToTutorialMeter();
+    k.takeCup();
+    k.step(2);
+    k.pour();
+    k.waitForMode(BuildScreen::Mode::mixable);
+    k.choose("strawberries");
+    k.pour();
+    k.waitForMode(BuildScreen::Mode::syrup);
+    k.choose("berrysyrup");
+    k.pour();
+    k.waitForStation(StationName::mix);
+    ASSERT_EQ(k.game.trainingStep, TrainingStep::putOnBlender);
+
+    k.settle();
+    const Cup& cup = *k.mixScreen().newestWaitingCup();
+    k.carry(cup, MixLayout::blenderPlace(1));
+    k.waitUntil(
+        "half a blend", [&] { return k.game.trainingStep == TrainingStep::sendToTopping; }, 1000);
+
+    // The hint from the blender to the belt loses its starting point. The cup blends on, and the hint stands still.
+    auto& dragger = dynamic_cast<engine::Container&>(*k.findShown("dragger"));
+    dragger.values.erase("startX");
+    const Point pointer = dragger.child("mouseicon").position();
+    const int blended = cup.contents().totalTimeBlended;
+    k.step(60);
+    EXPECT_GT(cup.contents().totalTimeBlended, blended);
+    EXPECT_EQ(dragger.child("mouseicon").position(), pointer);
+    EXPECT_THAT(std::exchange(k.log.problems, {}),
+                testing::AllOf(testing::SizeIs(60), testing::Each("3:Error animating training!")));
+}
+
 TEST(DragHint, PressesDrawsMovesAndReleasesThenStartsOver) {
     playtest::Driver driver({.width = 480, .height = 320, .storage = nullptr});
     engine::Signal<> metronome;
