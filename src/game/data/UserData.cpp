@@ -63,8 +63,9 @@ bool UserData::isPayday() const {
     return profile.currentDay % daysPerWeek == 0;
 }
 
-std::string UserData::getPaydayMessage() const {
-    if (isPayday()) return "Payday Today!";
+std::string UserData::getPaydayMessage(Amount amount) const {
+    if (isPayday())
+        return amount == Amount::added ? "Payday! " + StringUtility::moneyText(getWeeklyWage()) : "Payday Today!";
 
     const int daysLeft = daysPerWeek - profile.currentDay % daysPerWeek;
     return "Payday in " + std::to_string(daysLeft) + (daysLeft == 1 ? " Day!" : " Days!");
@@ -108,6 +109,10 @@ std::int64_t UserData::getMeterAward(MeterGrade grade) {
         case MeterGrade::awesome: return 25;
     }
     return 0;
+}
+
+std::string UserData::getMeterAward(MeterGrade grade, MoneyText) {
+    return StringUtility::moneyText(getMeterAward(grade));
 }
 
 void UserData::addMeterAward(Machine machine, MeterGrade grade) {

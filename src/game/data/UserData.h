@@ -23,6 +23,12 @@ enum class Today { excluded, included };
 /// Whether an unlocked ingredient must also have been announced.
 enum class Revealed { optional, required };
 
+/// Whether the payday message names the wage.
+enum class Amount { omitted, added };
+
+/// Asks for an amount of money as the screens show it ("$1,234.56"), rather than in cents.
+struct MoneyText {};
+
 /// What the slot list shows of a slot.
 struct SlotLabels {
     std::string name;
@@ -73,7 +79,8 @@ public:
     // Days and money; StringUtility::moneyText turns an amount into what the screens show
     [[nodiscard]] int getDay() const { return profile.currentDay; }
     [[nodiscard]] bool isPayday() const;
-    [[nodiscard]] std::string getPaydayMessage() const;
+    /// "Payday Today!", or with the amount "Payday! $75.00"; on other days, how many days are left.
+    [[nodiscard]] std::string getPaydayMessage(Amount amount = Amount::omitted) const;
     [[nodiscard]] std::int64_t getWeeklyWage() const;
     [[nodiscard]] std::int64_t getTipsToday() const { return today.tips; }
     [[nodiscard]] std::int64_t getTipsTotal(Today when = Today::excluded) const;
@@ -84,6 +91,7 @@ public:
     void addToCustomersToday(int customer);
     void addToDailyScore(const PartScores& scores, std::int64_t points, std::int64_t tip);
     [[nodiscard]] static std::int64_t getMeterAward(MeterGrade grade);
+    [[nodiscard]] static std::string getMeterAward(MeterGrade grade, MoneyText);
     /// Adds the grade's award to today's tips and counts it for the machine. The badges are the caller's to tell.
     void addMeterAward(Machine machine, MeterGrade grade);
     [[nodiscard]] int todayMeterAwards(Machine machine) const;

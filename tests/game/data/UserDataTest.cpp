@@ -101,16 +101,32 @@ TEST_F(Progression, AnIngredientIsFeaturedUntilItIsAnnounced) {
     EXPECT_FALSE(user.hasTopping("chunky"));
 }
 
+TEST(MeterAward, PaysEachGradeInCentsOrAsMoneyText) {
+    const struct {
+        MeterGrade grade;
+        std::int64_t cents;
+        std::string text;
+    } cases[] = {{MeterGrade::good, 5, "$0.05"}, {MeterGrade::great, 10, "$0.10"}, {MeterGrade::awesome, 25, "$0.25"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UserData::getMeterAward(c.grade), c.cents);
+        EXPECT_EQ(UserData::getMeterAward(c.grade, MoneyText{}), c.text);
+    }
+}
+
 TEST_F(Progression, TheWeekSetsPaydayAndTheCloser) {
     const struct {
         int day, closer;
-        std::string message;
-    } cases[] = {
-        {6, 6, "Payday in 1 Day!"}, {7, 7, "Payday Today!"}, {8, 1, "Payday in 6 Days!"}, {14, 7, "Payday Today!"}};
+        std::string message, withAmount;
+    } cases[] = {{1, 1, "Payday in 6 Days!", "Payday in 6 Days!"},
+                 {6, 6, "Payday in 1 Day!", "Payday in 1 Day!"},
+                 {7, 7, "Payday Today!", "Payday! $75.00"},
+                 {8, 1, "Payday in 6 Days!", "Payday in 6 Days!"},
+                 {14, 7, "Payday Today!", "Payday! $75.00"}};
     for (const auto& c : cases) {
         edit([&](Profile& career) { career.currentDay = c.day; });
         EXPECT_EQ(user.getCloserCustomer(), c.closer);
-        EXPECT_EQ(user.getPaydayMessage(), c.message);
+        EXPECT_EQ(user.getPaydayMessage(), c.message) << c.day;
+        EXPECT_EQ(user.getPaydayMessage(Amount::added), c.withAmount) << c.day;
     }
 
     startAtRank(3);
