@@ -16,8 +16,10 @@ constexpr int highestDensity = 3;
 constexpr int mostThreads = 4;
 
 /// Also for a header that asks for more memory than there is: the picture must still arrive, as none.
-void reportUnreadable(const std::filesystem::path& file, const std::string& why) {
-    reportFault("Cannot load " + file.string() + ": " + why);
+std::string reportUnreadable(const std::filesystem::path& file, const std::string& why) {
+    std::string fault = "Cannot load " + file.string() + ": " + why;
+    reportFault(fault);
+    return fault;
 }
 
 std::filesystem::path atDensity(std::filesystem::path file, int density) {
@@ -35,16 +37,14 @@ int ImageLoader::nearestDensity(double scale) {
     return std::clamp(roundToInt(scale), 1, highestDensity);
 }
 
-Connection ImageLoader::load(std::string path, Arrival arrival) {
-    auto held = std::make_shared<Load>(Load{std::move(path), std::move(arrival)});
+Connection ImageLoader::load(std::string path, Arrival arrival, Failure failure) {
+    auto held = std::make_shared<Load>(Load{std::move(path), std::move(arrival), std::move(failure)});
     queue.push_back(held);
     return Connection(std::move(held));
 }
 
 ImagePtr ImageLoader::loadNow(const std::string& path) {
-    const auto file = fileOf(path);
-    reading.emit(file);
-    return decoded(file);
+    return read(path, {});
 }
 
 std::vector<ImagePtr> ImageLoader::loadAllNow(const std::vector<std::string>& paths) {
@@ -89,11 +89,18 @@ std::filesystem::path ImageLoader::fileOf(const std::string& path) const {
     return atDensity(folder / path, pixelsPerUnit);
 }
 
-ImagePtr ImageLoader::decoded(const std::filesystem::path& file) {
+ImagePtr ImageLoader::read(const std::string& path, const Failure& failure) {
+    const auto file = fileOf(path);
+    reading.emit(file);
+    return decoded(file, failure);
+}
+
+ImagePtr ImageLoader::decoded(const std::filesystem::path& file, const Failure& failure) {
     try {
         return std::make_shared<Image>(decoder.decode(file), pixelsPerUnit);
     } catch (const std::exception& error) {
-        reportUnreadable(file, error.what());
+        const std::string why = reportUnreadable(file, error.what());
+        if (failure) failure(why);
         return nullptr;
     }
 }
@@ -104,7 +111,7 @@ void ImageLoader::completeOne() {
         queue.pop_front();
         if (!next) continue;
 
-        next->arrival(loadNow(next->path));
+        next->arrival(read(next->path, next->failure));
         return;
     }
 }

@@ -14,6 +14,8 @@ namespace engine {
 class ImageLoader {
 public:
     using Arrival = std::function<void(ImagePtr)>;
+    /// Hears why a picture could not be read, just before it arrives as none.
+    using Failure = std::function<void(const std::string& why)>;
 
     ImageLoader(ImageDecoder& decoder, std::filesystem::path assetFolder, int density);
 
@@ -22,7 +24,7 @@ public:
     [[nodiscard]] int density() const { return pixelsPerUnit; }
 
     /// The picture arrives later, between frames.
-    Connection load(std::string path, Arrival arrival);
+    Connection load(std::string path, Arrival arrival, Failure failure = {});
 
     [[nodiscard]] ImagePtr loadNow(const std::string& path);
 
@@ -44,10 +46,13 @@ private:
     struct Load {
         std::string path;
         Arrival arrival;
+        Failure failure;
     };
 
     [[nodiscard]] std::filesystem::path fileOf(const std::string& path) const;
-    [[nodiscard]] ImagePtr decoded(const std::filesystem::path& file);
+    [[nodiscard]] ImagePtr read(const std::string& path, const Failure& failure);
+    /// None for a picture that cannot be read, after `failure` has heard why.
+    [[nodiscard]] ImagePtr decoded(const std::filesystem::path& file, const Failure& failure);
 
     ImageDecoder& decoder;
     std::filesystem::path folder;

@@ -176,6 +176,10 @@ void UserData::unlockRow(const UnlockData& row, Reveal reveal) {
     int index = 0;
     if (row.type == UnlockData::Type::topping) {
         index = positionOf(toppingIndexes, row.tag);
+        if (index < 0) {
+            Tracer::error("Cound not find topping index for unlocking:" + row.tag);
+            return;
+        }
         profile.toppingsUnlocked.set(index, 1);
         if (reveal == Reveal::yes) profile.toppingsRevealed.set(index, 1);
     } else {

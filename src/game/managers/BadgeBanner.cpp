@@ -55,14 +55,13 @@ void BadgeBanner::checkForDisplayingBadges() {
 void BadgeBanner::loadBadgeIcon(int badge) {
     const std::string path = packagedPictureFolder + "badges/badge" + std::to_string(badge) + ".png";
     thumbIsLoaded = false;
-    handlers += gameObj.runtime.loader.load(path, [this, path](engine::ImagePtr icon) {
-        thumbIsLoaded = true;
-        if (icon) {
-            thumbLoaded(std::move(icon));
-        } else {
-            Tracer::error("Error loading a thumb!: " + path);
-        }
-    });
+    handlers += gameObj.runtime.loader.load(
+        path,
+        [this](engine::ImagePtr icon) {
+            thumbIsLoaded = true;
+            if (icon) thumbLoaded(std::move(icon));
+        },
+        [](const std::string& why) { Tracer::error("Error loading a thumb!: " + why); });
 }
 
 void BadgeBanner::thumbLoaded(engine::ImagePtr icon) {

@@ -44,7 +44,7 @@ void CustomerGallery::loadThumbs(std::function<void()> whenLoaded) {
     std::vector<std::string> files;
     for (const int customer : customerOrderedArray) files.push_back(thumbFile(customer));
 
-    const auto failed = [](const std::string& file) { Tracer::error("Error loading a thumb!: " + file); };
+    const auto failed = [](const std::string& why) { Tracer::error("Error loading a thumb!: " + why); };
     const auto finished = [this, whenLoaded = std::move(whenLoaded)] {
         Tracer::log("All Thumbs Loaded.");
         open();

@@ -17,8 +17,12 @@ engine::ImagePtr PictureChain::picture(int index) const {
 
 void PictureChain::loadNext() {
     if (pictures.size() < files.size()) {
-        load = loader.load(packagedPictureFolder + files[pictures.size()],
-                           [this](const engine::ImagePtr& arrival) { receive(arrival); });
+        load = loader.load(
+            packagedPictureFolder + files[pictures.size()],
+            [this](const engine::ImagePtr& arrival) { receive(arrival); },
+            [this](const std::string& why) {
+                if (listener.failed) listener.failed(why);
+            });
     } else if (listener.finished) {
         listener.finished();
     }
@@ -28,7 +32,6 @@ void PictureChain::receive(const engine::ImagePtr& arrival) {
     const int index = static_cast<int>(pictures.size());
     pictures.push_back(arrival);
     if (arrival && listener.loaded) listener.loaded(index);
-    if (!arrival && listener.failed) listener.failed(files[index]);
     loadNext();
 }
 

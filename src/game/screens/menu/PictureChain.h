@@ -11,7 +11,7 @@ class PictureChain {
 public:
     struct Listener {
         std::function<void(int index)> loaded{};
-        std::function<void(const std::string& file)> failed{};  ///< The chain goes on.
+        std::function<void(const std::string& why)> failed{};  ///< The chain goes on.
         std::function<void()> finished{};
     };
 

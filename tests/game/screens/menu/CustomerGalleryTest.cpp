@@ -142,10 +142,11 @@ TEST(PictureChain, GoesOnPastAFileThatIsMissing) {
     std::vector<std::string> heard;
     chain.start({"badges/badge0.png", "missing.png", "badges/badge1.png"},
                 {.loaded = [&](int index) { heard.push_back(std::to_string(index)); },
-                 .failed = [&](const std::string& file) { heard.push_back(file); },
+                 .failed = [&](const std::string& why) { heard.push_back(why); },
                  .finished = [&] { heard.emplace_back("end"); }});
     g.step();
-    EXPECT_THAT(heard, testing::ElementsAre("0", "missing.png", "2", "end"));
+    EXPECT_THAT(heard, testing::ElementsAre("0", testing::StartsWith("Cannot load"), "2", "end"));
+    EXPECT_THAT(heard[1], testing::HasSubstr("missing.png"));
     EXPECT_FALSE(chain.picture(1));
     EXPECT_TRUE(chain.picture(2));
 }
