@@ -87,7 +87,7 @@ void CustomerManager::spawnCustomer() {
     lastSpawnTime = gameObj.controls->gameplayTimer;
 }
 
-void CustomerManager::moveFirstToLeaveLine() {
+void CustomerManager::moveToLeaveLine() {
     leaving.push_back(ordering.front());
     ordering.erase(ordering.begin());
     leaving.back()->walkOut();

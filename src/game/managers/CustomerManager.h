@@ -20,7 +20,7 @@ public:
     void updateManager();
 
     /// Sends the customer at the counter out of the door, and closes up the order line.
-    void moveFirstToLeaveLine();
+    void moveToLeaveLine();
 
     /// The customer to serve, who is called back if still walking out. None if that customer is not waiting.
     [[nodiscard]] CustomerPtr getWaitingCustomer(int customerType);

@@ -187,7 +187,7 @@ void Cup::moveFromBuild(Trash trash) {
 
 void Cup::moveToMix() {
     // Called in before it has left the build station, it asks for no slide, and only a slide would bring the tabs back.
-    if (currentMove == Move::fromBuild) gameObj.hud->showStationButtons();
+    if (currentMove == Move::fromBuild) gameObj.hud->updateStationButtons();
 
     gameObj.buildScreen->removeFromLeavingCups(*this);
     gameObj.mixScreen->removeFromMovingCups(*this);

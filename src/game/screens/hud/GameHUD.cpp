@@ -53,7 +53,7 @@ void GameHUD::updateHUD() {
     ticketTray.update();
     doorbell.update();
     blenderAlert.update();
-    overlay.animate();
+    overlay.animateTraining();
 }
 
 void GameHUD::destroy() {
@@ -90,10 +90,10 @@ void GameHUD::triggerTransition() {
 
 void GameHUD::finishTransition() {
     isSliding = false;
-    tabs.showFor(shownStation);
+    updateStationButtons();
 }
 
-void GameHUD::showStationButtons() {
+void GameHUD::updateStationButtons() {
     if (!isSliding) tabs.showFor(shownStation);
 }
 

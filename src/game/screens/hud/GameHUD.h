@@ -35,7 +35,7 @@ public:
     /// The tabs come back at the end of the next slide.
     void hideStationButtons() { tabs.hide(); }
     /// Brings them back at once, unless a slide is running.
-    void showStationButtons();
+    void updateStationButtons();
     void updateMuteButton() { mutePair.updateMuteButton(); }
 
     /// Where the point of one of the four tab stations stands.

@@ -79,7 +79,7 @@ void TrainingOverlay::removeContext(HelpFrame frame) {
     if (whichContextTraining == frame) removeContext();
 }
 
-void TrainingOverlay::animate() {
+void TrainingOverlay::animateTraining() {
     if (!trainingClip) return;
 
     // A slip in the art costs this frame's pointers, not the day: the stations update after the HUD.

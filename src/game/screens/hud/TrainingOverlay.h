@@ -30,7 +30,7 @@ public:
     void removeContext(HelpFrame frame);
     [[nodiscard]] std::optional<HelpFrame> whichContext() const { return whichContextTraining; }
 
-    void animate();
+    void animateTraining();
     void destroy() { tap.cancel(); }
 
 private:

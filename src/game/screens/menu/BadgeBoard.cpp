@@ -58,7 +58,7 @@ BadgeBoard::BadgeBoard(GameModule& gameObj, engine::Container& section)
     press = holder.onPress([this](const engine::PointerEvent& event) { scroller.hold(event.pointer, endY(), 0); });
 }
 
-void BadgeBoard::loadThumbs() {
+void BadgeBoard::loadNextBadgeThumb() {
     Tracer::log("Start loading the Badge Thumbs now.");
     std::vector<std::string> files;
     for (int badge = 0; badge < totalBadges; ++badge) {
@@ -73,7 +73,7 @@ void BadgeBoard::loadThumbs() {
                       {.loaded = loaded, .finished = [] { Tracer::log("All badge thumbs loaded."); }});
 }
 
-void BadgeBoard::step() {
+void BadgeBoard::updateBadgeScroller() {
     scroller.step();
     if (!scroller.isHeld()) keepWithinEnds();
     recyclePanels();

@@ -15,11 +15,11 @@ class BadgeBoard {
 public:
     BadgeBoard(GameModule& gameObj, engine::Container& section);
 
-    /// Loads the icons; each shows as soon as it arrives.
-    void loadThumbs();
+    /// Loads the icons one after another; each shows as soon as it arrives.
+    void loadNextBadgeThumb();
 
     /// One frame, while the section is shown.
-    void step();
+    void updateBadgeScroller();
 
     [[nodiscard]] bool isScrollingBadges() const { return scroller.isHeld(); }
 

@@ -40,7 +40,7 @@ CustomerGallery::CustomerGallery(GameModule& gameObj, engine::Container& section
     listeners += previousButton.onPress([this](const auto&) { clickCustomersPrevious(); });
 }
 
-void CustomerGallery::loadThumbs(std::function<void()> whenLoaded) {
+void CustomerGallery::loadNextThumb(std::function<void()> whenLoaded) {
     std::vector<std::string> files;
     for (const int customer : customerOrderedArray) files.push_back(thumbFile(customer));
 

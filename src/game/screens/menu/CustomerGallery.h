@@ -13,7 +13,8 @@ class CustomerGallery {
 public:
     CustomerGallery(GameModule& gameObj, engine::Container& section);
 
-    void loadThumbs(std::function<void()> whenLoaded);
+    /// Loads the thumbnails one after another, then opens the album and calls `whenLoaded`.
+    void loadNextThumb(std::function<void()> whenLoaded);
 
     /// One frame, while the section is shown.
     void step();

@@ -35,7 +35,7 @@ HelpPages::HelpPages(GameModule& gameObj, engine::Container& section)
     press = scroller.onPress([this](const engine::PointerEvent& event) { clickHelpScroller(event.pointer); });
 }
 
-void HelpPages::step() {
+void HelpPages::updateHelpScroller() {
     if (!grip) Motion::easeTo(scroller.x, helpTargetX, settleDivisor);
     leapfrog(oddLeaf);
     leapfrog(evenLeaf);

@@ -15,7 +15,7 @@ public:
     HelpPages& operator=(const HelpPages&) = delete;
 
     /// One frame, while the section is shown.
-    void step();
+    void updateHelpScroller();
 
 private:
     struct Grip {

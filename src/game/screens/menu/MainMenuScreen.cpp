@@ -41,7 +41,7 @@ MainMenuScreen::MainMenuScreen(GameModule& gameObj)
     onFrame([this] { updateScreen(); });
     listeners += gameObj.runtime.stage.onResize([this] { pinToEdges(); });
 
-    gallery.loadThumbs([this] { badges.loadThumbs(); });
+    gallery.loadNextThumb([this] { badges.loadNextBadgeThumb(); });
     gameObj.soundManager->switchMusic(Music::other);
 }
 
@@ -70,8 +70,8 @@ void MainMenuScreen::updateScreen() {
     carousel.step();
     switch (carousel.section()) {
         case MenuSection::customers: gallery.step(); break;
-        case MenuSection::badges: badges.step(); break;
-        case MenuSection::help: help.step(); break;
+        case MenuSection::badges: badges.updateBadgeScroller(); break;
+        case MenuSection::help: help.updateHelpScroller(); break;
         case MenuSection::info:
         case MenuSection::credits: break;
     }

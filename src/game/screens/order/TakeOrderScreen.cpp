@@ -74,7 +74,7 @@ void TakeOrderScreen::onArrive() {
 void TakeOrderScreen::onLeave() {
     std::exchange(currentTicket, nullptr)->finishDrawingTicket();
     currentCustomer = nullptr;
-    gameObj.customerManager->moveFirstToLeaveLine();
+    gameObj.customerManager->moveToLeaveLine();
 }
 
 void TakeOrderScreen::update() {

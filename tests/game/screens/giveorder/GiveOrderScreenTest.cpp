@@ -193,7 +193,7 @@ TEST(GiveOrderScreen, AfterTheLastCustomerTheLobbyComesFromTheRightAndTheDayEnds
     g.top(g.order);
     for (const int other : std::span(lobby.customerLineup()).subspan(1)) {
         g.waitUntil("a customer", [&] { return !lobby.orderline().empty(); });
-        lobby.moveFirstToLeaveLine();
+        lobby.moveToLeaveLine();
         lobby.deleteCustomer(lobby.getWaitingCustomer(other));
     }
     g.leaveCupWaiting();

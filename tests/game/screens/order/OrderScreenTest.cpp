@@ -16,7 +16,7 @@ protected:
     void sendEverybodyHome() {
         for (const int customer : lobby().customerLineup()) {
             g.step();
-            lobby().moveFirstToLeaveLine();
+            lobby().moveToLeaveLine();
             lobby().deleteCustomer(lobby().getWaitingCustomer(customer));
         }
     }

@@ -28,7 +28,7 @@ protected:
     void skipToCloser() {
         while (lobby().orderline().empty() || !lobby().orderline().front()->isCloser) {
             const int customer = lobby().orderline().at(0)->customerType;
-            lobby().moveFirstToLeaveLine();
+            lobby().moveToLeaveLine();
             lobby().deleteCustomer(lobby().getWaitingCustomer(customer));
             g.step();
         }
