@@ -111,12 +111,9 @@ void CustomerManager::deleteCustomer(const CustomerPtr& customer) {
     closeUp(waiting);
 }
 
-bool CustomerManager::outOfCustomers() const {
-    return hasEverybodyCome() && isLobbyEmpty();
-}
-
-bool CustomerManager::isServingLastCustomer() const {
-    return hasEverybodyCome() && ordering.empty() && leaving.empty() && waiting.size() <= 1;
+bool CustomerManager::outOfCustomers(Strict strict) const {
+    const std::size_t stillWaiting = strict == Strict::yes ? 0 : 1;
+    return hasEverybodyCome() && ordering.empty() && leaving.empty() && waiting.size() <= stillWaiting;
 }
 
 void CustomerManager::destroy() {

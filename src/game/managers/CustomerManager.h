@@ -28,11 +28,12 @@ public:
     /// Destroys a served customer and closes the gap in the wait line.
     void deleteCustomer(const CustomerPtr& customer);
 
-    /// Whether everybody has come and the lobby is empty.
-    [[nodiscard]] bool outOfCustomers() const;
+    /// Whether a customer who is being served still counts.
+    enum class Strict { no, yes };
 
-    /// Whether everybody has come and at most one is left, waiting: the one who is being served.
-    [[nodiscard]] bool isServingLastCustomer() const;
+    /// Whether everybody has come and at most one is left, waiting: the one who is being served. Strict, whether the
+    /// lobby is empty.
+    [[nodiscard]] bool outOfCustomers(Strict strict = Strict::no) const;
 
     void destroy();
 

@@ -62,7 +62,7 @@ TEST_P(Customers, OnlyTheSecondComesEarlyAndAnEmptyLobbyFillsAtOnce) {
     g.takeOrder();
     for (int position : {0, 1, 2})
         lobby().deleteCustomer(lobby().getWaitingCustomer(lobby().customerLineup()[position]));
-    EXPECT_FALSE(lobby().outOfCustomers());
+    EXPECT_FALSE(lobby().outOfCustomers(CustomerManager::Strict::yes));
     const int now = g.game.controls->gameplayTimer;
     EXPECT_EQ(nextArrival(), now + 1);
 }

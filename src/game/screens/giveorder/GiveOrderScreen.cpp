@@ -210,7 +210,7 @@ void GiveOrderScreen::bookAwards() {
 
 void GiveOrderScreen::finishGivingOrder() {
     GameHUD& hud = *gameObj.hud;
-    if (gameObj.customerManager->isServingLastCustomer())
+    if (gameObj.customerManager->outOfCustomers())
         hud.startTransition(StationName::order, Direction::toRight);
     else if (!gameObj.toppingScreen->waitingCups().empty())
         hud.startTransition(StationName::topping);

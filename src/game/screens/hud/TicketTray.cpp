@@ -47,7 +47,9 @@ TicketTray::TicketTray(GameModule& gameObj, const engine::Container& hudClip)
     listeners += row.onPress([this](const auto& press) { clickScrollZoomedTickets(press); });
 }
 
-void TicketTray::changeActiveTicket(Step step) {
+void TicketTray::changeActiveTicket(Step step, Forced forced) {
+    if (forced == Forced::no && (isOpen || !acceptsPresses())) return;
+
     const TicketPtr ticket = gameObj.ticketManager->getNextTicket(step);
     if (!ticket) return;
 
@@ -88,7 +90,7 @@ bool TicketTray::acceptsPresses() const {
 }
 
 void TicketTray::clickArrow(Step step) {
-    if (acceptsPresses() && !isOpen) changeActiveTicket(step);
+    changeActiveTicket(step);
     learnIfShown(HelpFrame::ticketbuttons);
 }
 
@@ -136,7 +138,8 @@ void TicketTray::endScroll() {
 
 /// The hanger makes way for the tip jar, and stays away once there is nothing more to hang.
 void TicketTray::moveHanger() {
-    const bool isWorkDone = gameObj.customerManager->outOfCustomers() && gameObj.ticketManager->outOfTickets();
+    const bool isWorkDone =
+        gameObj.customerManager->outOfCustomers(CustomerManager::Strict::yes) && gameObj.ticketManager->outOfTickets();
     if (gameObj.hud->currentStation() == StationName::giveOrder)
         Motion::slideTo(hanger.x, gameObj.OFFSCREEN_RIGHT + hangerAwayDistance, hangerSpeed);
     else if (!isWorkDone && hanger.x > gameObj.OFFSCREEN_RIGHT)

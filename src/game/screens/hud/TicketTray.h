@@ -16,8 +16,12 @@ public:
     TicketTray(const TicketTray&) = delete;
     TicketTray& operator=(const TicketTray&) = delete;
 
-    /// Hangs the hanger ticket's neighbour, if it has one, whatever else is going on.
-    void changeActiveTicket(TicketManager::Step step = TicketManager::Step::next);
+    /// Whether a change of ticket goes through whatever else is going on.
+    enum class Forced { no, yes };
+
+    /// Hangs the hanger ticket's neighbour, if it has one. Unless forced, not while the row is open, a ticket is
+    /// dragged, the game is paused, a slide runs or a close-up shows.
+    void changeActiveTicket(TicketManager::Step step, Forced forced = Forced::no);
     void closeZoomTickets();
     void update();
     void destroy();

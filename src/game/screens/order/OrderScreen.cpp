@@ -77,7 +77,8 @@ void OrderScreen::showTakeOrderBubble(bool isCloser) {
 void OrderScreen::onActivate() {
     gameObj.hud->hideCustomerAlert();
     workerBitmap->moveTo(workerStart);
-    if (!gameObj.customerManager->outOfCustomers() || !gameObj.ticketManager->outOfTickets())
+    if (!gameObj.customerManager->outOfCustomers(CustomerManager::Strict::yes) ||
+        !gameObj.ticketManager->outOfTickets())
         return gameObj.soundManager->switchMusic(Music::order);
 
     Tracer::log("End the Day!");

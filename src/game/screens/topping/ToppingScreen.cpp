@@ -94,7 +94,7 @@ void ToppingScreen::pouringFinished() {
 void ToppingScreen::restoreAfterServing() {
     if (current) current->destroy();
     takeNextCup();
-    gameObj.hud->ticketTray.changeActiveTicket();
+    gameObj.hud->ticketTray.changeActiveTicket(TicketManager::Step::next, TicketTray::Forced::yes);
 }
 
 bool ToppingScreen::isPouring() const {

@@ -125,7 +125,9 @@ TEST_P(Tray, HastyPressesStillLeaveOneTicketOnTheHanger) {
 
     g.press("ticket_right_btn");
     open();
-    hud().ticketTray.changeActiveTicket();  // as after a hand-over
+    hud().ticketTray.changeActiveTicket(TicketManager::Step::next);
+    EXPECT_EQ(hanging(), 2) << "refused while the row is open";
+    hud().ticketTray.changeActiveTicket(TicketManager::Step::next, TicketTray::Forced::yes);  // as after a hand-over
     g.press("toppanel");
     expectOnlyHanging(3);
 }
