@@ -8,6 +8,7 @@
 #include "game/data/UserData.h"
 #include "game/managers/BitmapManager.h"
 #include "game/managers/ChallengeManager.h"
+#include "game/screens/common/Spinner.h"
 
 namespace game {
 namespace {
@@ -41,6 +42,7 @@ Caption captionOf(const ChallengeManager& badges, int badge) {
 BadgeBoard::BadgeBoard(GameModule& gameObj, engine::Container& section)
     : gameObj(gameObj),
       holder(section.child<engine::Container>("badgeholder")),
+      spinner(section.child("spinner")),
       totalBadges(gameObj.challengeManager->getNumberOfBadges()),
       badgeThumbs(gameObj.runtime.loader),
       scroller(gameObj, holder, CoastingScroller::Axis::y) {
@@ -55,6 +57,7 @@ BadgeBoard::BadgeBoard(GameModule& gameObj, engine::Container& section)
         holder.addChild(panel.clip);
         populateBadgePanel(badge);
     }
+    spinner.visible = false;
     press = holder.onPress([this](const engine::PointerEvent& event) { scroller.hold(event.pointer, endY(), 0); });
 }
 
@@ -69,11 +72,16 @@ void BadgeBoard::loadNextBadgeThumb() {
     const auto loaded = [this](int badge) {
         if (panelFor(badge).badge == badge) populateBadgePanel(badge);
     };
-    badgeThumbs.start(std::move(files),
-                      {.loaded = loaded, .finished = [] { Tracer::log("All badge thumbs loaded."); }});
+    const auto finished = [this] {
+        Tracer::log("All badge thumbs loaded.");
+        holder.visible = true;
+        spinner.visible = false;
+    };
+    badgeThumbs.start(std::move(files), {.loaded = loaded, .finished = finished});
 }
 
 void BadgeBoard::updateBadgeScroller() {
+    turnSpinner(spinner);
     scroller.step();
     if (!scroller.isHeld()) keepWithinEnds();
     recyclePanels();

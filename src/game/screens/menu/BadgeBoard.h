@@ -15,7 +15,8 @@ class BadgeBoard {
 public:
     BadgeBoard(GameModule& gameObj, engine::Container& section);
 
-    /// Loads the icons one after another; each shows as soon as it arrives.
+    /// Loads the icons one after another; each shows as soon as it arrives. Once all are in, the list shows and the
+    /// spinner goes.
     void loadNextBadgeThumb();
 
     /// One frame, while the section is shown.
@@ -40,6 +41,7 @@ private:
 
     GameModule& gameObj;
     engine::Container& holder;
+    engine::DisplayObject& spinner;
     const int totalBadges;
     std::array<Panel, numBadgePanels> badgePanels;
     PictureChain badgeThumbs;

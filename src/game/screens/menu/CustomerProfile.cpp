@@ -4,6 +4,7 @@
 #include "game/data/CustomerData.h"
 #include "game/data/UserData.h"
 #include "game/managers/BitmapManager.h"
+#include "game/screens/common/Spinner.h"
 
 namespace game {
 namespace {
@@ -14,7 +15,6 @@ constexpr double sealScale = 0.6;
 constexpr engine::Point figurePlace{335, 8};
 constexpr int figureWidth = 115;
 constexpr int figureHeight = 200;
-constexpr double spinnerTurn = -10;  ///< degrees a frame
 
 constexpr std::string_view criticLabel = "criticlabel";
 constexpr std::string_view closerLabel = "closerlabel";
@@ -58,7 +58,7 @@ void CustomerProfile::showCustomerDetails(int customer) {
 }
 
 void CustomerProfile::step() {
-    if (spinner.visible) spinner.rotation += spinnerTurn;
+    turnSpinner(spinner);
 }
 
 void CustomerProfile::showLabel(std::string_view label) {

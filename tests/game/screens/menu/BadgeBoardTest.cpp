@@ -79,6 +79,31 @@ TEST(BadgeBoard, TellsEarnedOpenAndHiddenBadgesApart) {
     }
 }
 
+TEST(BadgeBoard, ItsSpinnerTurnsWhileItShowsAndGoesWithTheLastIcon) {
+    TestGame g;
+    g.startDay();
+    const auto framesWithoutLoading = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) g.platform.runtime.runFrame();
+    };
+    g.press("pause_btn");
+    framesWithoutLoading(PausedGame::slideFrames);
+    const engine::Clip& menu = *g.game.mainMenuScreen->clip;
+    while (!menu.child("badges").visible) g.press("mainMenuMC.right_btn");
+    framesWithoutLoading(PausedGame::slideFrames);
+    engine::DisplayObject& spinner = menu.child("badges.spinner");
+    engine::DisplayObject& list = menu.child("badges.badgeholder");
+    EXPECT_FALSE(spinner.visible);
+
+    // As if the art drew the list hidden and the sign turning until the icons are in.
+    list.visible = false;
+    spinner.visible = true;
+    framesWithoutLoading(3);
+    EXPECT_EQ(spinner.rotation, -30);
+    g.step();
+    EXPECT_FALSE(spinner.visible);
+    EXPECT_TRUE(list.visible);
+}
+
 TEST(BadgeBoard, AFlingCoastsAndWaitsWhileAnotherSectionShows) {
     Board g;
     g.fling(-80);
