@@ -11,20 +11,26 @@ namespace engine {
 /// Named key-value objects that outlast the program.
 class Storage {
 public:
-    /// Whether an object read back is one that its writer could have written. A storage that keeps more than one
-    /// version never gives out, nor copies over another, one that fails while one that passes is left.
-    using Soundness = std::function<bool(const nlohmann::json&)>;
+    /// What an object read back is worth to its writer.
+    enum class Verdict {
+        sound,     ///< one that its writer could have written
+        usable,    ///< not sound, but better than nothing when no version is sound
+        unusable,  ///< no better than nothing
+    };
+    /// A storage that keeps more than one version never gives out, nor copies over another, one that is not sound
+    /// while a sound one is left.
+    using Judge = std::function<Verdict(const nlohmann::json&)>;
 
     virtual ~Storage() = default;
 
-    /// The newest sound object written under that name; when none is sound, the newest that can be read; none if
-    /// none can be read.
-    virtual std::optional<nlohmann::json> read(const std::string& name, const Soundness& isSound) = 0;
+    /// The newest sound object written under that name; when none is sound, the newest usable one; none if there is
+    /// none.
+    virtual std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) = 0;
 
     /// Replaces the object whole, or else leaves the old one as it was and gives false.
-    virtual bool write(const std::string& name, const nlohmann::json& object, const Soundness& isSound) = 0;
+    virtual bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) = 0;
 
-    virtual bool erase(const std::string& name, const Soundness& isSound) = 0;
+    virtual bool erase(const std::string& name, const Judge& judge) = 0;
 };
 
 }  // namespace engine

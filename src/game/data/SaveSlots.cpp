@@ -79,6 +79,11 @@ void keepStartingFlags(SavedList& flags, const SavedList& starting) {
     }
 }
 
+bool hasRank(const json& slot) {
+    const json& rank = valueOf(slot, "rank");
+    return rank.is_number() && rank != 0;
+}
+
 /// Whether the value is a whole number in the range.
 bool isWholeIn(const json& value, double lowest, double highest) {
     if (!value.is_number()) return false;
@@ -87,7 +92,7 @@ bool isWholeIn(const json& value, double lowest, double highest) {
 }
 
 /// Whether a slot holds what every slot that was ever written holds, and nothing of the wrong kind.
-bool isSoundSlot(const json& slot) {
+bool isSound(const json& slot) {
     const auto isList = [](const json& value) {
         return value.is_array() &&
                std::ranges::all_of(value, [](const json& entry) { return isWholeIn(entry, 0, Profile::maxCount); });
@@ -110,6 +115,14 @@ bool isSoundSlot(const json& slot) {
         if (slot.contains(key) && !isList(slot[key])) return false;
     }
     return true;
+}
+
+/// A slot that is not sound is still read, as well as it can be, when nothing better is left; one without a rank
+/// lists as empty.
+engine::Storage::Verdict judgeSlot(const json& slot) {
+    using enum engine::Storage::Verdict;
+    if (isSound(slot)) return sound;
+    return hasRank(slot) ? usable : unusable;
 }
 
 void readTotals(const json& slot, Profile& profile) {
@@ -166,9 +179,9 @@ void readAchievements(const json& slot, const Profile& fresh, Profile& profile) 
 SaveSlots::SaveSlots(engine::Storage& storage) : storage(storage) {}
 
 std::optional<SaveSlots::Contents> SaveSlots::read(int slot, const Profile& fresh) const {
-    const std::optional<json> stored = storage.read(storageName(slot), isSoundSlot);
+    const std::optional<json> stored = storage.read(storageName(slot), judgeSlot);
     if (!stored) return std::nullopt;
-    if (const json& rank = valueOf(*stored, "rank"); !rank.is_number() || rank == 0) return std::nullopt;
+    if (!hasRank(*stored)) return std::nullopt;
 
     Profile profile;
     readTotals(*stored, profile);
@@ -196,11 +209,11 @@ bool SaveSlots::write(int slot, const Profile& profile, Occasion occasion) {
     };
     for (const ListKey& entry : customerLists) stored[entry.key] = (profile.*entry.list).values();
     if (occasion == Occasion::save) stored["version"] = saveSlotVersion;
-    return storage.write(storageName(slot), stored, isSoundSlot);
+    return storage.write(storageName(slot), stored, judgeSlot);
 }
 
 void SaveSlots::erase(int slot) {
-    storage.erase(storageName(slot), isSoundSlot);
+    storage.erase(storageName(slot), judgeSlot);
 }
 
 }  // namespace game

@@ -4,18 +4,18 @@
 
 namespace platform {
 
-std::optional<nlohmann::json> MemoryStorage::read(const std::string& name, const Soundness& /*isSound*/) {
+std::optional<nlohmann::json> MemoryStorage::read(const std::string& name, const Judge& /*judge*/) {
     const auto found = texts.find(name);
     if (found == texts.end()) return std::nullopt;
     return nlohmann::json::parse(found->second);
 }
 
-bool MemoryStorage::write(const std::string& name, const nlohmann::json& object, const Soundness& /*isSound*/) {
+bool MemoryStorage::write(const std::string& name, const nlohmann::json& object, const Judge& /*judge*/) {
     texts[name] = object.dump();
     return true;
 }
 
-bool MemoryStorage::erase(const std::string& name, const Soundness& /*isSound*/) {
+bool MemoryStorage::erase(const std::string& name, const Judge& /*judge*/) {
     texts.erase(name);
     return true;
 }

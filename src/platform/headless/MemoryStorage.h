@@ -10,9 +10,9 @@ namespace platform {
 class MemoryStorage : public engine::Storage {
 public:
     /// There is one version of each object, which is given out whether it is sound or not.
-    std::optional<nlohmann::json> read(const std::string& name, const Soundness& isSound) override;
-    bool write(const std::string& name, const nlohmann::json& object, const Soundness& isSound) override;
-    bool erase(const std::string& name, const Soundness& isSound) override;
+    std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) override;
+    bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) override;
+    bool erase(const std::string& name, const Judge& judge) override;
 
 private:
     std::map<std::string, std::string> texts;

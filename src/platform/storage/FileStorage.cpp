@@ -87,7 +87,8 @@ struct FileStorage::Version {
     enum class State {
         missing,
         sound,
-        unsound,     ///< Read, but failing its check or not what its writer could have written.
+        unsound,     ///< Read, but failing its check or not what its writer could have written; still usable.
+        unusable,    ///< Read, but of no use.
         damaged,     ///< No object, or no file that may be read.
         unreadable,  ///< The file is there, but reading it failed, maybe for a while only.
     };
@@ -104,11 +105,11 @@ struct FileStorage::Version {
 FileStorage::FileStorage(std::filesystem::path folder, std::unique_ptr<Disk> disk)
     : folder(std::move(folder)), disk(std::move(disk)) {}
 
-std::optional<json> FileStorage::read(const std::string& name, const Soundness& isSound) {
+std::optional<json> FileStorage::read(const std::string& name, const Judge& judge) {
     using enum Version::State;
 
     const Path file = fileOf(name);
-    Version newest = inspect(file, isSound);
+    Version newest = inspect(file, judge);
     if (newest.state == unreadable) {
         unread.insert(name);
     } else {
@@ -116,7 +117,7 @@ std::optional<json> FileStorage::read(const std::string& name, const Soundness& 
     }
     if (newest.state == sound) return std::move(newest.object);
 
-    Version before = inspect(previousOf(file), isSound);
+    Version before = inspect(previousOf(file), judge);
     const bool standsIn = before.state == sound;
     const std::string then = standsIn ? "; the version before stands in" : "";
     switch (newest.state) {
@@ -128,13 +129,14 @@ std::optional<json> FileStorage::read(const std::string& name, const Soundness& 
             break;
         case damaged:
         case unsound:
+        case unusable:
             if (standsIn && succeeded(setAside(file, then), "set aside", file)) told.insert(name);
             break;
         case sound: break;
     }
     if (standsIn) return std::move(before.object);
 
-    // No version is sound: the newest that can be read at all.
+    // No version is sound: the newest that is of some use. An unusable one stays until a write needs its place.
     for (const auto& [version, path] : {std::pair{&newest, file}, std::pair{&before, previousOf(file)}}) {
         if (version->state == unsound) {
             tellOnce(name,
@@ -143,22 +145,24 @@ std::optional<json> FileStorage::read(const std::string& name, const Soundness& 
         }
         if (version->state == damaged) succeeded(setAside(path), "set aside", path);
     }
+    if (newest.state == unusable || before.state == unusable)
+        tellOnce(name, "Could not use " + file.string() + ", and no version of it can be used");
     return std::nullopt;
 }
 
-bool FileStorage::write(const std::string& name, const json& object, const Soundness& isSound) {
+bool FileStorage::write(const std::string& name, const json& object, const Judge& judge) {
     const Path file = fileOf(name);
     json checked = object;
     checked.erase(checkKey);
     checked[checkKey] = checkOf(textOf(checked));
-    return succeeded(store(name, textOf(checked) + '\n', isSound), "save", file);
+    return succeeded(store(name, textOf(checked) + '\n', judge), "save", file);
 }
 
-bool FileStorage::erase(const std::string& name, const Soundness& isSound) {
+bool FileStorage::erase(const std::string& name, const Judge& judge) {
     const Path file = fileOf(name);
     // The previous version goes first: left alone by a kill, it would be read in the file's place.
-    std::error_code error = discard(previousOf(file), isSound);
-    if (!error) error = discard(file, isSound);
+    std::error_code error = discard(previousOf(file), judge);
+    if (!error) error = discard(file, judge);
     if (!error) {
         unread.erase(name);
         told.erase(name);
@@ -170,7 +174,7 @@ FileStorage::Path FileStorage::fileOf(const std::string& name) const {
     return folder / (name + ".json");
 }
 
-FileStorage::Version FileStorage::inspect(const Path& file, const Soundness& isSound) {
+FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge) {
     using enum Version::State;
 
     Version version;
@@ -181,7 +185,11 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Soundness& isS
             version.state = damaged;
         } else {
             const bool passes = passesItsCheck(object);
-            version.state = passes && isSound(object) ? sound : unsound;
+            switch (judge(object)) {
+                case Verdict::sound: version.state = passes ? sound : unsound; break;
+                case Verdict::usable: version.state = unsound; break;
+                case Verdict::unusable: version.state = unusable; break;
+            }
             version.object = std::move(object);
         }
     } else if (version.error == std::errc::not_supported || version.error == std::errc::file_too_large) {
@@ -192,20 +200,20 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Soundness& isS
     return version;
 }
 
-std::error_code FileStorage::store(const std::string& name, const std::string& text, const Soundness& isSound) {
+std::error_code FileStorage::store(const std::string& name, const std::string& text, const Judge& judge) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return error;
 
     const Path file = fileOf(name);
     removeLeftovers(file);
-    const Version current = inspect(file, isSound);
+    const Version current = inspect(file, judge);
     // A file that could not be read when the object was last read is kept too: what was read then, and is written
     // now, did not come from it.
     if (current.mustBeKept() || (unread.contains(name) && current.state == Version::State::sound)) {
         error = setAside(file);
     } else if (current.state == Version::State::sound) {
-        if (inspect(previousOf(file), isSound).mustBeKept()) error = setAside(previousOf(file));
+        if (inspect(previousOf(file), judge).mustBeKept()) error = setAside(previousOf(file));
         if (!error) error = replace(previousOf(file), current.text);
     }
     if (!error) error = replace(file, text);
@@ -226,8 +234,8 @@ std::error_code FileStorage::replace(const Path& file, const std::string& text) 
     return error;
 }
 
-std::error_code FileStorage::discard(const Path& file, const Soundness& isSound) {
-    const Version version = inspect(file, isSound);
+std::error_code FileStorage::discard(const Path& file, const Judge& judge) {
+    const Version version = inspect(file, judge);
     if (version.state == Version::State::missing) return {};
 
     const std::error_code error = version.mustBeKept() ? setAside(file) : disk->remove(file);

@@ -16,7 +16,7 @@ namespace platform {
 /// Keeps each stored object as NAME.json in one folder, so that nothing short of erasing it loses it.
 ///
 /// - Each file carries, under `checkKey`, a check of the rest of it. A file without one, from before there were
-///   checks or made by hand, is taken as it stands.
+///   checks or made by hand, is judged by what it holds alone.
 /// - A write that fails or is cut off leaves the old object or the new one, whole. Each writer has temporary files of
 ///   its own, so that two programs writing to one folder never spoil each other's files: the last to write wins.
 /// - The version before is kept as NAME.json.previous, and is read when the file itself is damaged, unsound, gone or
@@ -32,19 +32,19 @@ public:
 
     explicit FileStorage(std::filesystem::path folder, std::unique_ptr<Disk> disk = std::make_unique<Disk>());
 
-    std::optional<nlohmann::json> read(const std::string& name, const Soundness& isSound) override;
-    bool write(const std::string& name, const nlohmann::json& object, const Soundness& isSound) override;
-    bool erase(const std::string& name, const Soundness& isSound) override;
+    std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) override;
+    bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) override;
+    bool erase(const std::string& name, const Judge& judge) override;
 
 private:
     using Path = std::filesystem::path;
     struct Version;
 
     [[nodiscard]] Path fileOf(const std::string& name) const;
-    [[nodiscard]] Version inspect(const Path& file, const Soundness& isSound);
-    [[nodiscard]] std::error_code store(const std::string& name, const std::string& text, const Soundness& isSound);
+    [[nodiscard]] Version inspect(const Path& file, const Judge& judge);
+    [[nodiscard]] std::error_code store(const std::string& name, const std::string& text, const Judge& judge);
     [[nodiscard]] std::error_code replace(const Path& file, const std::string& text);
-    [[nodiscard]] std::error_code discard(const Path& file, const Soundness& isSound);
+    [[nodiscard]] std::error_code discard(const Path& file, const Judge& judge);
     /// Tells of it in one line, which ends with `then`.
     [[nodiscard]] std::error_code setAside(const Path& file, std::string_view then = {});
     void removeLeftovers(const Path& file);

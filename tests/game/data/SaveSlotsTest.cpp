@@ -16,7 +16,7 @@ namespace {
 
 using nlohmann::json;
 
-const engine::Storage::Soundness anyObject = [](const json&) { return true; };
+const engine::Storage::Judge anyObject = [](const json&) { return engine::Storage::Verdict::sound; };
 
 class Slots : public CareerTest {
 protected:
@@ -219,7 +219,7 @@ TEST_F(Slots, TheLateGameNamesUnlockEverything) {
 
 TEST(FailedWrites, AreLoggedAndPlayGoesOn) {
     struct FullStorage : platform::MemoryStorage {
-        bool write(const std::string&, const json&, const Soundness&) override { return false; }
+        bool write(const std::string&, const json&, const Judge&) override { return false; }
     };
     playtest::Driver driver({.storage = std::make_shared<FullStorage>()});
     driver.log.problems.clear();
@@ -371,6 +371,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
         newest,
         older,
         asItStands,  ///< the newest as the damage left it, no version being sound
+        olderAsItStands,
         madeByHand,  ///< the newest, changed and without a check
         none,
     };
@@ -433,6 +434,18 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
          [](DamagedSlots& slots) { slots.overwrite(slots.previous, replaced(slots.olderText, "3702", "3703")); },
          Career::newest, 0},
         {"both with a changed digit", ofBoth(textually(R"("tips":)", R"("tips":1)")), Career::asItStands},
+        {"no rank, and a previous with a changed digit",
+         [](DamagedSlots& slots) {
+             slots.overwrite(slots.file, replaced(slots.newestText, R"("rank":)", R"("ranx":)"));
+             slots.overwrite(slots.previous, replaced(slots.olderText, "3702", "3703"));
+         },
+         Career::olderAsItStands},
+        {"no rank, and nothing before",
+         [](DamagedSlots& slots) {
+             slots.overwrite(slots.file, replaced(slots.newestText, R"("rank":)", R"("ranx":)"));
+             fs::remove(slots.previous);
+         },
+         Career::none},
         {"both cut short", ofBoth([](const std::string& text) { return text.substr(0, 99); }), Career::none, 2},
         {"an older slot without a check", ofMain([](const std::string& text) { return withoutCheck(text); }),
          Career::newest, 0},
@@ -465,6 +478,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
             case Career::newest: EXPECT_EQ(user.getProfile(), newest); break;
             case Career::older: EXPECT_EQ(user.getProfile(), older); break;
             case Career::asItStands: EXPECT_EQ(user.getTipsTotal(), 17404); break;
+            case Career::olderAsItStands: EXPECT_EQ(user.getTipsTotal(), 3703); break;
             case Career::madeByHand: EXPECT_EQ(user.getTipsTotal(), 99); break;
             case Career::none: EXPECT_FALSE(labels); break;
         }

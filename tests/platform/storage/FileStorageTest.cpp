@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const engine::Storage::Soundness anyObject = [](const json&) { return true; };
+const engine::Storage::Judge anyObject = [](const json&) { return engine::Storage::Verdict::sound; };
 
 json day(int number) {
     return {{"day", number}};
