@@ -6,7 +6,8 @@
 
 namespace engine {
 
-/// Thrown when code asks for a clip, child or label that the art does not have.
+/// Thrown when code asks for a clip, child or label that the art does not have, or a clip that is damaged. The game
+/// cannot go on without it: escaping a handler, it ends the program.
 class MissingArt : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

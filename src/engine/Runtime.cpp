@@ -1,5 +1,7 @@
 #include "engine/Runtime.h"
 
+#include <exception>
+
 namespace engine {
 
 Runtime::Runtime(const Platform& platform, const RuntimeOptions& options)
@@ -89,15 +91,23 @@ void Runtime::requestExit() {
 
 void Runtime::dispatch(const std::function<void()>& handlers) {
     ++dispatchDepth;
+    std::exception_ptr fatal;
     try {
         handlers();
+    } catch (const MissingArt& error) {
+        // A screen without its clip would stay blank for ever, so the program ends, unless it is ending already.
+        if (std::uncaught_exceptions() > 0)
+            reportFault(error.what());
+        else
+            fatal = std::current_exception();
     } catch (const std::exception& error) {
         reportFault(error.what());
     }
-    if (--dispatchDepth > 0) return;
 
     // One that goes may send others after it.
-    while (!departed.empty()) std::exchange(departed, {}).clear();
+    if (--dispatchDepth == 0)
+        while (!departed.empty()) std::exchange(departed, {}).clear();
+    if (fatal) std::rethrow_exception(fatal);
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ struct RuntimeOptions {
 /// All that a game needs of the engine, and the one door through which a platform drives it.
 ///
 /// Handlers run one after another on one thread. An exception that escapes one is reported as a fault and ends only
-/// that dispatch.
+/// that dispatch; but MissingArt goes on out of the runtime, to end the program.
 class Runtime {
 public:
     static constexpr double normalFrameRate = 30;

@@ -5,6 +5,7 @@ namespace engine {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 TEST(Rounding, SendsHalvesUpward) {
     const std::pair<double, int> cases[] = {{104.5, 105}, {-2.5, -2}, {-2.51, -3}, {0.49, 0}};
@@ -51,14 +52,20 @@ TEST_F(RuntimeTest, DeactivateAndActivateComeStrictlyInTurn) {
     EXPECT_EQ(calls, "-+-+");
 }
 
-TEST_F(RuntimeTest, AHandlerThatThrowsIsReportedAndPlayGoesOn) {
+TEST_F(RuntimeTest, AHandlerThatThrowsIsReportedAndPlayGoesOnUnlessArtIsMissing) {
     int frames = 0;
     const Connection listener = runtime.onFrame([&] {
-        if (++frames == 1) throw MissingArt("no spoon");
+        if (++frames == 1) throw std::runtime_error("no spoon");
+        // Deep inside a dispatch, as a screen that opens at a press does.
+        if (frames == 3) runtime.dispatch([] { throw MissingArt("no bowl"); });
     });
     step(2);
     EXPECT_EQ(frames, 2);
     EXPECT_THAT(log.problems, ElementsAre("no spoon"));
+
+    EXPECT_THAT([&] { step(1); }, ThrowsMessage<MissingArt>("no bowl"));
+    step(1);
+    EXPECT_EQ(frames, 4);
 }
 
 TEST_F(RuntimeTest, LoadsArriveLaterAndAMissingPictureArrivesAsNone) {

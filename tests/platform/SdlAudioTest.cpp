@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
@@ -47,6 +49,24 @@ TEST(SdlAudio, WithoutADeviceSoundsPlaySilently) {
     audio.sound("title_music")->play({.loop = true})->setVolume(0.3);
     EXPECT_EQ(audio.sound("no_such_sound.wav"), nullptr);
     EXPECT_THAT(log.problems, testing::ElementsAre(testing::HasSubstr("no_such_sound")));
+}
+
+TEST(SdlAudio, ASoundThatIsMissingOrSpoiltIsNamedOnceAndPlaysNothing) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const auto folder = std::filesystem::temp_directory_path() / ("vellora-sounds-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "sounds");
+    std::ofstream(folder / "sounds/spoilt.wav") << "RIFF and then nothing of a sound";
+    const playtest::ProblemLog log;
+    SdlAudio audio(folder);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(audio.sound("spoilt.wav"), nullptr);
+        EXPECT_EQ(audio.sound("missing"), nullptr);
+    }
+    std::filesystem::remove_all(folder);
+    using testing::AllOf;
+    using testing::HasSubstr;
+    EXPECT_THAT(log.problems, testing::ElementsAre(AllOf(HasSubstr("spoilt.wav"), HasSubstr("not plain")),
+                                                   AllOf(HasSubstr("missing.wav"), HasSubstr("No such file"))));
 }
 
 }  // namespace platform

@@ -89,6 +89,16 @@ refuses "$vellora" --no-such-option
 refuses "$vellora" --assets nowhere
 refuses env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$vellora"
 
+# Without its title the game ends, naming the clip, instead of showing an empty window for ever.
+assets=$scratch/usr/share/vellora/assets
+mkdir damaged
+ln -s "$assets"/* damaged/
+rm damaged/clips
+mkdir damaged/clips
+ln -s "$assets"/clips/* damaged/clips/
+rm damaged/clips/splashScreenMC.json
+refuses env SDL_AUDIODRIVER=dummy "$vellora" --assets damaged
+
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=played.raw "$vellora" 2>errors &
 game=$!
 eventually "the window opens" window

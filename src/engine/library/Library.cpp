@@ -29,6 +29,14 @@ const std::map<std::string, Ease> eases{{"linear", Ease::linear},
 const std::map<std::string, double> alignments{{"left", 0}, {"center", 0.5}, {"right", 1},
                                                {"top", 0},  {"middle", 0.5}, {"bottom", 1}};
 
+/// A damaged clip may name what there is not.
+template <typename Value>
+const Value& lookUp(const std::map<std::string, Value>& known, const std::string& name, const char* what) {
+    const auto found = known.find(name);
+    if (found == known.end()) throw std::invalid_argument("it has no " + std::string(what) + " \"" + name + "\"");
+    return found->second;
+}
+
 /// The list or object under a key; an empty one where the key is left out.
 const json& entries(const json& description, const char* key) {
     static const json none;
@@ -66,9 +74,10 @@ Role readRole(const json& description) {
     Role role;
     for (const json& span : entries(description, "on")) role.spans.push_back({span.at(0), span.at(1)});
     for (const auto& keys : entries(description, "tracks").items()) {
-        Track& track = role.tracks.emplace_back(Track{properties.at(keys.key()), {}});
+        Track& track = role.tracks.emplace_back(Track{lookUp(properties, keys.key(), "property"), {}});
         for (const json& key : keys.value())
-            track.keys.push_back({key.at(0), key.at(1), key.size() > 2 ? eases.at(key.at(2)) : Ease::linear});
+            track.keys.push_back(
+                {key.at(0), key.at(1), key.size() > 2 ? lookUp(eases, key.at(2), "ease") : Ease::linear});
     }
     return role;
 }
@@ -80,8 +89,8 @@ TextStyle readTextStyle(const json& description) {
     style.color = description.value("color", style.color);
     if (description.contains("outline")) style.outline = description.at("outline").get<Color>();
     style.outlineWidth = description.value("outlineWidth", style.outlineWidth);
-    style.align = alignments.at(description.value("align", "center"));
-    style.valign = alignments.at(description.value("valign", "middle"));
+    style.align = lookUp(alignments, description.value("align", "center"), "alignment");
+    style.valign = lookUp(alignments, description.value("valign", "middle"), "alignment");
     style.wrap = description.value("wrap", false);
     style.markup = description.value("markup", false);
     return style;
@@ -107,7 +116,13 @@ Library::Library(ImageLoader& loader, const std::filesystem::path& assetFolder)
     : loader(loader), clipFolder(assetFolder / "clips"), typesetter(assetFolder / "fonts") {}
 
 ClipPtr Library::makeClip(std::string_view name) {
-    ClipPtr clip = buildClip(descriptionOf(name));
+    const json& description = descriptionOf(name);
+    ClipPtr clip;
+    try {
+        clip = buildClip(description);
+    } catch (const std::exception& error) {
+        throw MissingArt("The library's clip \"" + std::string(name) + "\" is damaged: " + error.what());
+    }
     clip->name = name;
     return clip;
 }
@@ -143,8 +158,10 @@ const json& Library::descriptionOf(std::string_view name) {
     if (const auto known = descriptions.find(name); known != descriptions.end()) return *known->second;
 
     std::ifstream file(clipFolder / (std::string(name) + ".json"));
+    if (!file) throw MissingArt("The library has no clip \"" + std::string(name) + "\"");
     auto description = std::make_shared<const json>(json::parse(file, nullptr, false));
-    if (!description->is_object()) throw MissingArt("The library has no clip \"" + std::string(name) + "\"");
+    if (!description->is_object())
+        throw MissingArt("The library's clip \"" + std::string(name) + "\" is damaged: it is not a clip's description");
     return *descriptions.emplace(name, std::move(description)).first->second;
 }
 

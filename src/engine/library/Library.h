@@ -12,7 +12,7 @@ class Library {
 public:
     Library(ImageLoader& loader, const std::filesystem::path& assetFolder);
 
-    /// A new instance, named after its class. Throws MissingArt for an unknown name.
+    /// A new instance, named after its class. Throws MissingArt, naming the clip, for one that is missing or damaged.
     [[nodiscard]] ClipPtr makeClip(std::string_view name);
 
     /// A new instance of a clip that is described in the baker's format.

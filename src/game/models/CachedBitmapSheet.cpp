@@ -1,5 +1,6 @@
 #include "game/models/CachedBitmapSheet.h"
 
+#include "engine/Faults.h"
 #include "engine/Math.h"
 #include "game/api/utils/ListUtility.h"
 #include "game/api/utils/Tracer.h"
@@ -19,6 +20,8 @@ engine::Connection CachedBitmapSheet::setupBitmaps(Callback callback) {
     return ready.connect([callback = std::move(callback)] {
         try {
             callback();
+        } catch (const engine::MissingArt&) {
+            throw;
         } catch (const std::exception& error) {
             Tracer::error("Error with callback.", error.what());
         }

@@ -23,12 +23,19 @@ struct Format {
     char dataTag[4] = {'d', 'a', 't', 'a'};
 };
 
+std::uintmax_t sizeOf(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw std::runtime_error(error.message());
+    return size;
+}
+
 constexpr std::size_t formatStart = 8;
 constexpr std::size_t headerSize = formatStart + sizeof(Format) + sizeof(std::uint32_t);
 
 }  // namespace
 
-WaveFile::WaveFile(const std::filesystem::path& file) : mapping(nullptr, {std::filesystem::file_size(file)}) {
+WaveFile::WaveFile(const std::filesystem::path& file) : mapping(nullptr, {sizeOf(file)}) {
     const std::size_t size = mapping.get_deleter().size;
     const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (descriptor < 0) throw std::runtime_error("it cannot be opened");
