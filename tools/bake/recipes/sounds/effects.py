@@ -7,7 +7,10 @@ import numpy as np
 from . import shaping, studio
 
 MIXING_PEAK = 0.25  # Leaves SoX room to filter without clipping.
-LOOP_LOUDNESS = -21
+LEVEL, PEAK = -22.5, 0.3  # A one-shot's body on a small speaker, in decibels of full scale, and its highest sample.
+LOOP_LEVEL, LOOP_PEAK = -24, 0.17  # A loop's loud moments: loops sound together, and under the one-shots.
+LEVELLING_ROUNDS = 4  # The limiter takes a little of the level, which the next round gives back.
+LEVELLED = 0.1  # Decibels from the target that are near enough.
 FADE_IN_SECONDS = 0.001
 FADE_OUT_SHARE = 0.2
 SCATTER_SEMITONES = 4
@@ -19,9 +22,18 @@ def render(name, effect):
     sound = shaping.with_peak(_mixed([(0, _layer(layer, dice)) for layer in effect["layers"]]), MIXING_PEAK)
     if "loop" in effect:
         loop = shaping.folded(sound, shaping.frames(effect["loop"]))
-        return shaping.limited(shaping.with_loudness(loop, LOOP_LOUDNESS), effect["peak"])
+        return _levelled(loop, LOOP_LEVEL, LOOP_PEAK, shaping.loud_level)
     sound = studio.treat(shaping.cut(sound, shaping.frames(effect["length"])), effect.get("finish", ""))
-    return shaping.with_peak(_softened(sound), effect["peak"])
+    return _levelled(_softened(sound), LEVEL, PEAK, shaping.body_level)
+
+
+def _levelled(sound, target, peak, level):
+    """As loud on a small speaker as the target, and turned down for the moments that would pass the peak."""
+    for _ in range(LEVELLING_ROUNDS):
+        sound = shaping.limited(sound * shaping.gain(target - level(sound)), peak)
+        if abs(target - level(sound)) < LEVELLED:
+            break
+    return sound
 
 
 def _layer(layer, dice):

@@ -4,8 +4,8 @@ from . import shaping, studio
 
 BARS = 24
 SECONDS_A_BAR = 2
-LOUDNESS = -24.5
-CEILING = 0.22  # The music's share of the mix; docs/assets.md gives the others.
+LOUDNESS = -29
+CEILING = 0.14  # The music's share of the mix; docs/assets.md gives the others.
 TONE = "highpass 45 bass -1.5 120 treble 2 5000"
 
 

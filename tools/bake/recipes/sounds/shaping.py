@@ -7,7 +7,12 @@ from bake.api import BakeError
 from .studio import RATE, treat
 
 K_WEIGHTING = "highpass 38 0.5q treble 4 1500 0.707q"
+SMALL_SPEAKER = "highpass 300"  # What a laptop or a phone gives of a sound: nothing of the lows.
 LIMITER_REACH = 220  # Frames over which the limiter eases in and out: 5 ms.
+BODY_SECONDS = 0.01
+BODY_RANGE = 10  # Decibels under its loudest moment that a one-shot's body reaches down to.
+MOMENT_SECONDS = 0.4
+LOUD_MOMENTS = 95  # The percentile of a loop's moments that counts as its loud ones.
 
 
 def frames(seconds):
@@ -32,6 +37,31 @@ def loudness(sound):
 
 def with_loudness(sound, lufs):
     return sound * gain(lufs - loudness(sound))
+
+
+def body_level(sound):
+    """In decibels of full scale on a small speaker: the mean power of a one-shot's moments near its loudest."""
+    moments = _powers(treat(sound, SMALL_SPEAKER), BODY_SECONDS)
+    return _decibels(moments[moments >= moments.max() * gain(-BODY_RANGE) ** 2].mean())
+
+
+def loud_level(loop):
+    """In decibels of full scale on a small speaker: the power of a loop's loud moments, its end running on into its
+    start."""
+    speaker = treat(np.concatenate([loop, loop[:frames(MOMENT_SECONDS)]]), SMALL_SPEAKER)
+    return _decibels(np.percentile(_powers(speaker, MOMENT_SECONDS), LOUD_MOMENTS))
+
+
+def _powers(sound, seconds):
+    """The mean power of each window of the given length, stepping by a quarter of it."""
+    length = min(frames(seconds), len(sound))
+    summed = np.concatenate([[0], np.cumsum(np.square(sound).mean(axis=1))])
+    starts = np.arange(0, len(sound) - length + 1, max(1, length // 4))
+    return (summed[starts + length] - summed[starts]) / length
+
+
+def _decibels(power):
+    return 10 * np.log10(max(power, 1e-20))
 
 
 def limited(loop, ceiling):
