@@ -20,6 +20,7 @@ using Path = std::filesystem::path;
 using nlohmann::json;
 
 constexpr auto temporarySuffix = ".new-";
+constexpr int deepestNesting = 64;
 
 Path withSuffix(Path file, const std::string& suffix) {
     return file += suffix;
@@ -180,8 +181,14 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge) 
     Version version;
     version.error = disk->read(file, version.text);
     if (!version.error) {
-        json object = json::parse(version.text, nullptr, /*allow_exceptions=*/false);
-        if (!object.is_object()) {
+        // Nothing stored nests deeply, and what does could not be checked without running out of stack.
+        bool isTooDeep = false;
+        const json::parser_callback_t watch = [&isTooDeep](int depth, json::parse_event_t /*event*/, json& /*value*/) {
+            isTooDeep = isTooDeep || depth > deepestNesting;
+            return !isTooDeep;
+        };
+        json object = json::parse(version.text, watch, /*allow_exceptions=*/false);
+        if (isTooDeep || !object.is_object()) {
             version.state = damaged;
         } else {
             const bool passes = passesItsCheck(object);

@@ -178,7 +178,9 @@ TEST_F(FileStorageTest, AFolderThatCannotBeMadeFailsTheWrite) {
 }
 
 TEST_F(FileStorageTest, ADamagedFileIsSetAsideAndThePreviousVersionStandsIn) {
-    const std::string damages[] = {"", R"({"day": 2)", "[1, 2]", "\xFF\xFE", std::string(100'000, '[')};
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string damages[] = {
+        "", R"({"day": 2)", "[1, 2]", "\xFF\xFE", std::string(100'000, '['), R"({"check": "0", "day": )" + deep + "}"};
     for (const std::string& damage : damages) {
         startWithDays1And2();
         overwrite("slot.json", damage);
