@@ -79,7 +79,7 @@ void GameModule::initGame() {
     listeners += runtime.stage.onResize([this] { handleResize(); });
     listeners += runtime.onActivate([this] { handleAppActivate(); });
     listeners += runtime.onDeactivate([this] { handleAppDeactivate(); });
-    Tracer::setLevel(Tracer::ALL);
+    setupLogging();
     Tracer::info("Init Game");
 
     open(customerData, *this);
@@ -94,6 +94,10 @@ void GameModule::initGame() {
     loadingClip = std::make_unique<LoadingClip>(runtime, "initializeMC", *gameStage);
     firstFrame = runtime.onFrame([this] { preloadImages(); });
     CustomerData::outputTallies();
+}
+
+void GameModule::setupLogging() {
+    Tracer::setLevel(Tracer::ALL);
 }
 
 void GameModule::buildLayers() {

@@ -170,6 +170,7 @@ public:
     std::unique_ptr<NewToppingScreen> newToppingScreen;
 
 private:
+    static void setupLogging();
     void buildLayers();
     void handleResize();
     void handleAppDeactivate();

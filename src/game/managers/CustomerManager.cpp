@@ -116,9 +116,13 @@ bool CustomerManager::outOfCustomers(Strict strict) const {
     return hasEverybodyCome() && ordering.empty() && leaving.empty() && waiting.size() <= stillWaiting;
 }
 
-void CustomerManager::destroy() {
+void CustomerManager::clearCustomerBitmaps() {
     loading.cancel();
     for (const SheetPtr& sheet : sheets) sheet->destroy();
+}
+
+void CustomerManager::destroy() {
+    clearCustomerBitmaps();
     for (auto* line : {&waiting, &leaving, &ordering})
         for (const CustomerPtr& customer : std::exchange(*line, {})) customer->destroy();
 }

@@ -49,6 +49,8 @@ public:
 
 private:
     void loadNextSheet();
+    /// Every customer's sheets, and the load under way.
+    void clearCustomerBitmaps();
     [[nodiscard]] bool isSpawnDue() const;
     void spawnCustomer();
     void moveToWaitLine(CustomerPtr customer);

@@ -50,7 +50,7 @@ Cup::Cup(GameModule& gameObj, engine::Container& container, std::string_view siz
     setupCup();
     clip->moveTo(position);
     pours = std::make_unique<CupFilling>(gameObj, held, *cupInside);
-    startMove(Move::toBuild, BuildScreen::cupCenter);
+    moveToBuild();
 }
 
 Cup::~Cup() = default;
@@ -70,6 +70,10 @@ void Cup::setupCup() {
     // The inside reaches up to the nozzle, but only the cup itself is there to be grabbed.
     clip->childrenTakePresses = false;
     clip->hitArea = cupBack->bounds();
+}
+
+void Cup::moveToBuild() {
+    startMove(Move::toBuild, BuildScreen::cupCenter);
 }
 
 void Cup::updateCup() {
@@ -204,6 +208,10 @@ void Cup::moveToBlender(int index) {
     gameObj.mixScreen->blendholder.addChild(clip);
     startMove(Move::toBlender, MixLayout::blenderPlace(index));
     gameObj.mixScreen->putCupOnBlender(*this, index);
+}
+
+void Cup::returnToBlender() {
+    moveToBlender(blender.value());
 }
 
 void Cup::returnToMixWaiting() {

@@ -71,6 +71,8 @@ public:
     // The mix station.
     void moveToMix();
     void moveToBlender(int index);
+    /// Back onto the blender that it was taken from.
+    void returnToBlender();
     void returnToMixWaiting();
     void leaveMixWaiting();
     void moveFromMix();
@@ -121,6 +123,7 @@ private:
     enum class Gait { eased, slideLeft, slideRight, fall };
 
     void setupCup();
+    void moveToBuild();
     void startMove(Move move, engine::Point target, Gait how = Gait::eased);
     [[nodiscard]] bool stepMove();
     void arrive(Move move);

@@ -190,7 +190,11 @@ void Ticket::releaseTicket() {
     if (Cup* cup = cupAwaitingTicket(); cup && isOver(*cup))
         moveToTray(*cup);
     else
-        startMove(State::returningToHanger, hangerPlace);
+        returnToHanger();
+}
+
+void Ticket::returnToHanger() {
+    startMove(State::returningToHanger, hangerPlace);
 }
 
 Cup* Ticket::cupAwaitingTicket() const {

@@ -57,6 +57,7 @@ private:
 
     void clickTicket(const engine::PointerEvent& press);
     void releaseTicket();
+    void returnToHanger();
     [[nodiscard]] Cup* cupAwaitingTicket() const;
     void shrinkNear(const Cup& cup);
     [[nodiscard]] bool isOver(const Cup& cup) const;

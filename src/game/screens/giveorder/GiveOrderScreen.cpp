@@ -104,6 +104,10 @@ void GiveOrderScreen::update() {
     if (step == Step::returning) return;
 
     if (++waitTimer > stepLength()) endStep();
+    handleAnimations();
+}
+
+void GiveOrderScreen::handleAnimations() {
     awards.step();
     tipJar.step();
 }
@@ -128,16 +132,21 @@ void GiveOrderScreen::startPresentation() {
     awards.show(standing);
     tipJar.reset();
 
-    outcome = Verdict::of(gradeParts(), standing);
-    logScores(outcome.parts);
-    userData.addToDailyScore(outcome.parts, outcome.points, outcome.tip);
+    determineAccuracy();
     userData.recordCustomerVisit(customer);
-    fillBubbles();
-    tipJar.prepare(outcome.tip, outcome.coins);
 
     step = Step::look;
     waitTimer = 0;
     drumrollSound = gameObj.soundManager->playSound("giveorder_drumroll.wav");
+}
+
+/// Grades the order, adds it to today's tallies, and fills the bubbles and the tip jar with the verdict.
+void GiveOrderScreen::determineAccuracy() {
+    outcome = Verdict::of(gradeParts(), standing);
+    logScores(outcome.parts);
+    gameObj.userData->addToDailyScore(outcome.parts, outcome.points, outcome.tip);
+    fillBubbles();
+    tipJar.prepare(outcome.tip, outcome.coins);
 }
 
 PartScores GiveOrderScreen::gradeParts() const {

@@ -33,8 +33,11 @@ private:
 
     [[nodiscard]] Cup& servedCup() const;
     void startPresentation();
+    void determineAccuracy();
     [[nodiscard]] PartScores gradeParts() const;
     void fillBubbles();
+    /// The stars, the seal and the coins.
+    void handleAnimations();
 
     [[nodiscard]] int stepLength() const;
     void endStep();

@@ -103,7 +103,7 @@ void MainMenuScreen::clickQuit() {
     if (closeAction != CloseAction::none) return;
 
     playClick();
-    confirmation.visible = true;
+    showConfirmQuit();
 }
 
 void MainMenuScreen::clickQuitConfirm() {

@@ -29,6 +29,7 @@ private:
     void clickRightButton();
     void clickBackToGame();
     void clickQuit();
+    void showConfirmQuit() { confirmation.visible = true; }
     void clickQuitConfirm();
     void clickQuitCancel();
 

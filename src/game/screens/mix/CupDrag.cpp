@@ -85,7 +85,7 @@ void CupDrag::drop() {
         cup.moveToMixTrash();
         station.addToLeavingCups(cup);
     } else if (cup.onWhichBlender()) {
-        cup.moveToBlender(*cup.onWhichBlender());
+        cup.returnToBlender();
     } else {
         cup.returnToMixWaiting();
     }

@@ -107,7 +107,7 @@ void OrderScreen::clickTakeOrder() {
     if (gameObj.hud->duringTransition()) return;
 
     playClick();
-    bubble.visible = false;
+    hideTakeOrderBubble();
     gameObj.hud->startTransition(StationName::takeOrder, Direction::toLeft);
     gameObj.finishTrainingStep({TrainingStep::takeOrder, TrainingStep::takeSecondOrder});
 }

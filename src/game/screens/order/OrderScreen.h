@@ -22,6 +22,7 @@ public:
     void initStationUpgrades() override;
 
     void showTakeOrderBubble(bool isCloser);
+    void hideTakeOrderBubble() { bubble.visible = false; }
 
     /// The sign turns to "closed" the next time that the lobby is in view.
     void startClosingSign() { shouldCloseSign = true; }

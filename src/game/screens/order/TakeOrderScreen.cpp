@@ -135,8 +135,13 @@ void TakeOrderScreen::stepRecital() {
         bubble.visible = false;
         framesToNextStep = partingDelay;
     } else {
-        gameObj.hud->startTransition(StationName::order, Direction::toRight);
+        finishPlacingOrder();
     }
+}
+
+/// Back to the lobby, where the customer walks off as the view arrives.
+void TakeOrderScreen::finishPlacingOrder() {
+    gameObj.hud->startTransition(StationName::order, Direction::toRight);
 }
 
 void TakeOrderScreen::revealItem(std::size_t index) {

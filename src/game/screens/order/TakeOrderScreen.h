@@ -24,6 +24,7 @@ private:
     void showStanding();
     void introduceCloser();
     void stepRecital();
+    void finishPlacingOrder();
     void revealItem(std::size_t index);
     void animateFigures();
 

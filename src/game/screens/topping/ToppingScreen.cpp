@@ -150,7 +150,7 @@ void ToppingScreen::checkForWaitingCup() {
     current = std::move(waiting.front());
     waiting.pop_front();
     current->moveToTopping();
-    if (strip.mode() != Mode::cream) switchMode(Mode::cream);
+    switchToWhippedCream();
 }
 
 void ToppingScreen::clickBins(const engine::PointerEvent& press) {
@@ -187,6 +187,11 @@ void ToppingScreen::switchToTopping() {
     if (gameObj.userData->getDay() == 1 || gameObj.userData->hasTrained(trashHelp)) return;
     gameObj.hud->showContextTraining(trashHelp);
     gameObj.userData->setTrained(trashHelp);
+}
+
+/// Each cup starts at the creams.
+void ToppingScreen::switchToWhippedCream() {
+    if (strip.mode() != Mode::cream) switchMode(Mode::cream);
 }
 
 void ToppingScreen::switchMode(Mode mode) {

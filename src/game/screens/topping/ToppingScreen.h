@@ -69,6 +69,7 @@ private:
     void clickSwitchTopping();
     [[nodiscard]] bool canSwitchToTopping() const;
     void switchToTopping();
+    void switchToWhippedCream();
     void switchMode(BinStrip::Mode mode);
 
     void clickScreen(const engine::PointerEvent& press);
