@@ -5,7 +5,6 @@
 #include <charconv>
 #include <csignal>
 #include <cstdint>
-#include <cstdio>
 #include <iostream>
 #include <tuple>
 #include <utility>
