@@ -10,6 +10,7 @@
 #include "game/data/SaveSlots.h"
 #include "platform/storage/FileStorage.h"
 #include "support/CareerTest.h"
+#include "support/TemporaryFolder.h"
 
 namespace game {
 namespace {
@@ -256,13 +257,7 @@ struct FlakyDisk : platform::Disk {
 /// Careers kept in files, as a player's are, and started again after each change to them.
 class DamagedSlots : public testing::Test {
 public:
-    DamagedSlots() {
-        std::string pattern = fs::temp_directory_path() / "vellora-slots-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        file = folder / "vellorazumo_1.json";
-        previous = folder / "vellorazumo_1.json.previous";
-    }
-    ~DamagedSlots() override { fs::remove_all(folder); }
+    DamagedSlots() : file(folder / "vellorazumo_1.json"), previous(folder / "vellorazumo_1.json.previous") {}
 
     /// A game started on the folder; its stderr is kept.
     std::unique_ptr<playtest::Driver> start(std::unique_ptr<platform::Disk> disk = std::make_unique<platform::Disk>()) {
@@ -335,7 +330,8 @@ public:
         return texts;
     }
 
-    fs::path folder;
+    TemporaryFolder scratch{"vellora-slots"};
+    fs::path folder = scratch.path();
     fs::path file;
     fs::path previous;
     Profile older;
@@ -482,7 +478,9 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
             case Career::madeByHand: EXPECT_EQ(user.getTipsTotal(), 99); break;
             case Career::none: EXPECT_FALSE(labels); break;
         }
-        if (labels) EXPECT_EQ(labels->day, user.getDay());
+        if (labels) {
+            EXPECT_EQ(labels->day, user.getDay());
+        }
 
         // A day played, or a new career started on a slot that lists as empty, destroys nothing that was there.
         std::multiset<std::string> kept = before;

@@ -11,6 +11,7 @@
 
 #include "platform/services/CurlFiles.h"
 #include "platform/services/DesktopServices.h"
+#include "support/TemporaryFolder.h"
 #include "support/TestRuntime.h"
 
 namespace platform {
@@ -69,13 +70,12 @@ private:
 class UntrustedServer {
 public:
     UntrustedServer() {
-        std::string pattern = std::filesystem::temp_directory_path() / "vellora-tls-XXXXXX";
-        folder = mkdtemp(pattern.data());
-        const std::string files =
+        const std::filesystem::path& folder = scratch.path();
+        const std::string keys =
             " -keyout " + (folder / "key.pem").string() + " -out " + (folder / "cert.pem").string();
         if (std::system(("openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 1 -subj "
                          "/CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 2>/dev/null" +
-                         files)
+                         keys)
                             .c_str()) != 0)
             throw std::runtime_error("Cannot make a certificate");
 
@@ -91,7 +91,6 @@ public:
 
     ~UntrustedServer() {
         if (output) pclose(output);
-        std::filesystem::remove_all(folder);
     }
 
     /// All that it said, once it has served its one connection.
@@ -122,7 +121,7 @@ private:
         return true;
     }
 
-    std::filesystem::path folder;
+    TemporaryFolder scratch{"vellora-tls"};
     FILE* output = nullptr;
     std::string report;
 };

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "platform/storage/FileStorage.h"
+#include "support/TemporaryFolder.h"
 
 namespace platform {
 namespace {
@@ -59,12 +60,7 @@ private:
 
 class FileStorageTest : public testing::Test {
 protected:
-    FileStorageTest() {
-        std::string pattern = fs::temp_directory_path() / "vellora-storage-XXXXXX";
-        root = mkdtemp(pattern.data());
-        folder = root / "saves";
-    }
-    ~FileStorageTest() override { fs::remove_all(root); }
+    FileStorageTest() : folder(root.path() / "saves") {}
 
     /// As the next run of the game finds it.
     [[nodiscard]] FileStorage storage() const { return FileStorage(folder); }
@@ -114,7 +110,7 @@ protected:
         EXPECT_GT(step, 2);
     }
 
-    fs::path root;
+    TemporaryFolder root{"vellora-storage"};
     fs::path folder;
 };
 
