@@ -67,6 +67,23 @@ TEST_F(StageTest, FingersDragTheirOwnObjectsWithinBounds) {
     EXPECT_EQ(left->position(), (Point{50, 10}));
 }
 
+TEST_F(StageTest, ADragWaitsWhileItsObjectIsOffTheStage) {
+    const auto scaler = addBox(stage, {0, 0, 50, 50});
+    scaler->setScale(10);
+    const auto panel = addBox(*scaler, {10, 0, 5, 5});
+    const auto handle = addBox(*panel, {1, 1, 2, 2});
+    runtime.pointerDown(mousePointer, {125, 25});
+    const Connection drag = stage.startDrag(*handle, mousePointer);
+
+    panel->removeFromParent();
+    runtime.pointerMove(mousePointer, {135, 25});
+    EXPECT_EQ(handle->position(), (Point{1, 1})) << "not 10 units for every pixel";
+
+    scaler->addChild(panel);
+    runtime.pointerMove(mousePointer, {145, 25});
+    EXPECT_EQ(handle->position(), (Point{3, 1}));
+}
+
 TEST_F(StageTest, EveryPressIsReleasedExactlyOnce) {
     stage.isMultiTouch = true;
     std::vector<PointerId> released;

@@ -87,7 +87,8 @@ void Stage::followDrags() {
 void Stage::follow(const Drag& drag) const {
     const auto object = drag.object.lock();
     const auto pointer = heldPointers.find(drag.pointer);
-    if (!object || pointer == heldPointers.end()) return;
+    // Off the stage, the pointer's pixels have no place in the object's coordinates.
+    if (!object || !object->isWithin(*this) || pointer == heldPointers.end()) return;
 
     const Point place = inParentOf(*object, pointer->second.position) + drag.offset;
     object->moveTo(drag.bounds ? drag.bounds->clamp(place) : place);

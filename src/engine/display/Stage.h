@@ -25,7 +25,7 @@ public:
     /// When false, only the mouse and the first finger are heard.
     bool isMultiTouch = false;
 
-    /// Makes the object follow a pointer until the connection is dropped.
+    /// Makes the object follow a pointer until the connection is dropped. While it is off the stage, it stays put.
     Connection startDrag(DisplayObject& object, PointerId pointer, const DragOptions& options = {});
 
     /// Where a pointer that is down, or the mouse, was last seen.
