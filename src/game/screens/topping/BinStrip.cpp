@@ -73,7 +73,11 @@ void BinStrip::updateBins(bool isPouring) {
     else
         scroller.step();
 
-    stepBins(speed() == 0 ? Drift::none : speed() < 0 ? Drift::left : Drift::right, isPouring);
+    // Mostly the strip has moved by its speed. But a finger may move it and let go between two frames, and the bins
+    // must follow the strip to where it stands.
+    const double moved = clip.x - lastPassX;
+    const double drift = moved == 0 ? speed() : moved;
+    stepBins(drift == 0 ? Drift::none : drift < 0 ? Drift::left : Drift::right, isPouring);
     finishTrainingSearch();
 }
 
@@ -184,6 +188,7 @@ void BinStrip::stepBins(Drift drift, bool isPouring) {
         updateTrainingHilite(*bin);
     }
     if (openBin) nozzle.step(*openBin, isPouring);
+    lastPassX = clip.x;
 }
 
 void BinStrip::wrap(Bin& bin, Drift drift) const {

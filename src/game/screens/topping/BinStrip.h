@@ -84,6 +84,7 @@ private:
     Nozzle nozzle;
     std::vector<Bin> bins;
     Bin* openBin = nullptr;
+    double lastPassX = 0;  ///< where the strip stood when the bins last followed it
 
     std::map<Mode, FoodData::Ids> lists;
     Mode scrollMode = Mode::topping;

@@ -21,8 +21,9 @@ constexpr int everythingUnlocked = 60;
 /// The topping station with empty cups of these sizes, the first of them in place.
 class ToppingStation : public TestShift {
 public:
-    explicit ToppingStation(const std::vector<std::string>& sizes = {"medium"}, int rank = 2, bool touch = false)
-        : TestShift({.touch = touch}) {
+    explicit ToppingStation(const std::vector<std::string>& sizes = {"medium"}, int rank = 2,
+                            const playtest::DriverOptions& screen = {})
+        : TestShift(screen) {
         startDay(rank);
         for (const std::string& size : sizes)
             toppingScreen().addToWaitingCups(std::make_shared<Cup>(game, offstage, size, engine::Point{}));
@@ -64,6 +65,49 @@ TEST(BinStrip, AThrowCoastsButASlowOrRestedReleaseDoesNot) {
     EXPECT_NEAR(g.throwStrip(4, 3), 57, 1);
     EXPECT_EQ(g.throwStrip(3), 0);
     EXPECT_EQ(g.throwStrip(40, 4), 0);
+}
+
+/// Whether a bin stands over the cup, and bins reach from edge to edge of the screen.
+bool coversTheScreen(const ToppingStation& g) {
+    const std::vector<BinStrip::Place> places = g.strip().places();
+    return g.strip().hasOpenBin() && places.front().centerX - Bin::spacing / 2 - 1 <= g.game.OFFSCREEN_LEFT &&
+           places.back().centerX + Bin::spacing / 2 >= g.game.OFFSCREEN_RIGHT;
+}
+
+TEST(BinStrip, NoGestureCarriesItsBinsOffTheScreen) {
+    const auto swipe = [](double across) {
+        return [across](ToppingStation& g) {
+            g.down(onStrip);
+            g.step();
+            g.move(onStrip + engine::Point{across, 0});
+            g.up();
+        };
+    };
+    const struct {
+        const char* gesture;
+        playtest::DriverOptions screen;
+        std::function<void(ToppingStation&)> make;
+    } cases[] = {
+        {"a hold taken as the station slides away, and let go as it leaves",
+         {.width = 7058, .height = 4899},
+         [](ToppingStation& g) {
+             g.game.hud->startTransition(StationName::mix, Direction::toLeft);
+             g.step();
+             g.down(onStrip);
+             g.waitUntil("the station to leave", [&] { return !g.toppingScreen().isActive(); });
+             g.up();
+             g.goTo(StationName::topping);
+         }},
+        {"a swipe to the right let go before the next frame", {}, swipe(320)},
+        {"a swipe to the left let go before the next frame", {}, swipe(-300)},
+    };
+    for (const auto& [gesture, screen, make] : cases) {
+        ToppingStation g({"medium"}, 2, screen);
+        make(g);
+        g.waitUntil("the strip to stop", [&] { return g.strip().speed() == 0; });
+        g.step();
+        EXPECT_TRUE(coversTheScreen(g)) << gesture;
+    }
 }
 
 TEST(BinStrip, ItsListComesRoundEndlesslyEitherWayWithEmptyBinsAfterAShortOne) {
@@ -135,7 +179,7 @@ TEST(ToppingScreen, OnlyAPressOnTheCupAreaUnderAFilledBinPours) {
 }
 
 TEST(ToppingScreen, DuringAPourOneFingerSteersTheCupAndNothingElseWorks) {
-    ToppingStation g({"small"}, 2, true);
+    ToppingStation g({"small"}, 2, {.touch = true});
     g.down(overCup, 0);
     g.move(overCup + engine::Point{-20, 30}, 0);
     for (const engine::Point other : {onStrip, overCup, *g.pressPoint(*g.findShown("trash_btn"))}) {
