@@ -24,6 +24,7 @@ DOLLOP_POSES = [
     (0.9, 1, 2, "dollop_fold"), (0.9, 1, -10, "dollop_gleam"), (0.9, 1, 10, "dollop_fold"), (0.9, 1, 0, "dollop_fold"),
 ]
 DOLLOP_BACKING = 30  # A cell with room for the outline.
+DOLLOP_SHADE = (1.3, 1.6)  # How far a piece's shade lies from its lit side: the pile's shade is as broad.
 
 
 def jobs():
@@ -75,12 +76,16 @@ def _dollop(pose, *parts, **placement):
 
 
 def _bake_dollops(out, cream):
-    """The lit sides of a cream's pieces, and what lies behind them: a row of outlines over a row of shades."""
+    """The lit sides of a cream's pieces, and what lies behind them: a row of outlines over a row of shades.
+
+    The shade lies a little down and to the right of the lit side, and the outline goes round both."""
     frames = [coloured("creams", cream, _dollop(pose, "dollop", pose[-1], x=13, y=13)) for pose in DOLLOP_POSES]
     out.sheet(f"toppings/{cream}_pieces.png", frames, (26, 26))
-    backing = [_dollop(pose, part, x=(column + 0.5) * DOLLOP_BACKING, y=(line + 0.5) * DOLLOP_BACKING)
-               for line, part in enumerate(("dollop_outline", "dollop_shade"))
-               for column, pose in enumerate(DOLLOP_POSES)]
+    dx, dy = DOLLOP_SHADE
+    backing = [_dollop(pose, part, x=(column + 0.5) * DOLLOP_BACKING + shift * dx,
+                       y=(line + 0.5) * DOLLOP_BACKING + shift * dy)
+               for line, parts in enumerate(((("dollop_outline", 0), ("dollop_outline", 1)), (("dollop_shade", 1),)))
+               for column, pose in enumerate(DOLLOP_POSES) for part, shift in parts]
     out.bitmap(f"{cream}_backing", coloured("creams", cream, *backing),
                (len(DOLLOP_POSES) * DOLLOP_BACKING, 2 * DOLLOP_BACKING))
 
