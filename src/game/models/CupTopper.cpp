@@ -39,7 +39,7 @@ CupTopper::CupTopper(GameModule& gameObj, Cup& cup, engine::Container& container
     placeableClip = clip->add<engine::Container>();
     clip->add<engine::Bitmap>(baked)->moveTo(bakedOrigin * -1);
     fallingClip = clip->add<engine::Container>();
-    sauceLine = fallingClip->add<SauceLine>();
+    sauceLine = fallingClip->add<SauceLine>(-cup.contents().measures.cupHeight);
     pieces = fallingClip->add<PourPieces>(gameObj);
 }
 
@@ -64,8 +64,9 @@ void CupTopper::addPlaceable(const std::string& type, engine::Point from) {
 }
 
 void CupTopper::updateTopper() {
+    const PileShaping shaping(simulation.pile());
     for (PlaceableTopping& topping : dropped)
-        topping.updateTopping(simulation.pile(), -cup.contents().measures.cupHeight);
+        topping.updateTopping(simulation.pile(), shaping, -cup.contents().measures.cupHeight);
     if (isPouring()) stepPour();
 }
 
@@ -81,10 +82,11 @@ void CupTopper::stepPour() {
          .nozzle = {gameObj.toppingScreen->getPouringX() - ToppingScreen::cupTargetX, startPouringY - cup.target().y},
          .cupOffsetX = ToppingScreen::cupTargetX - cup.clip->x});
 
+    const PileShaping shaping(simulation.pile());
     if (const ToppingItem& topping = *simulation.currentTopping(); topping.isSauce)
-        sauceLine->show(simulation.nodes(), topping);
+        sauceLine->show(simulation.nodes(), topping, shaping);
     else
-        pieces->show(simulation.nodes());
+        pieces->show(simulation.nodes(), shaping);
 
     if (hasSettled) finishLayer();
 }

@@ -33,19 +33,20 @@ PlaceableTopping::PlaceableTopping(GameModule& gameObj, engine::Container& conta
       placed{type, from.x},
       clip(container.add<engine::Bitmap>(
           gameObj.bitmapManager->getSheetBitmapData("toppings/drop_" + type, leaningFrame(from.x)))),
+      top(from.y),
       probeY(clip->height() - depthOf(type)) {
     clip->moveTo({from.x - clip->width() / 2, from.y});
 }
 
-void PlaceableTopping::updateTopping(const HeightMap& pile, double rimY) {
+void PlaceableTopping::updateTopping(const HeightMap& pile, const PileShaping& shaping, double rimY) {
     if (isLanded) return;
 
     speed = std::min(speed + 1, maxSpeed);
-    clip->y += speed;
-    if (!pile.isColliding(placed.x, clip->y + probeY)) {
-        if (clip->y + probeY <= rimY) return;
-        clip->y = rimY - probeY;
-    }
+    top += speed;
+    const bool hasLanded = pile.isColliding(placed.x, top + probeY) || top + probeY > rimY;
+    if (!pile.isColliding(placed.x, top + probeY) && top + probeY > rimY) top = rimY - probeY;
+    clip->y = shaping.drawnY(placed.x, top + probeY) - probeY;
+    if (!hasLanded) return;
     isLanded = true;
     gameObj.soundManager->playCachedSound("droptopping.wav");
 }

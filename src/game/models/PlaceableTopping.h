@@ -3,6 +3,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Container.h"
 #include "game/models/pour/HeightMap.h"
+#include "game/models/pour/PileShaping.h"
 #include "game/models/pour/ToppingLayer.h"
 
 namespace game {
@@ -15,7 +16,8 @@ public:
     /// Shows it in `container` with its top centre at `from`, leaning away from the cup's middle.
     PlaceableTopping(GameModule& gameObj, engine::Container& container, const std::string& type, engine::Point from);
 
-    void updateTopping(const HeightMap& pile, double rimY);
+    /// `shaping` tells where to draw it while it falls.
+    void updateTopping(const HeightMap& pile, const PileShaping& shaping, double rimY);
 
     [[nodiscard]] const PlacedTopping& placing() const { return placed; }
 
@@ -23,6 +25,7 @@ private:
     GameModule& gameObj;
     PlacedTopping placed;
     engine::BitmapPtr clip;
+    double top;     ///< of the picture, where it is; it may be drawn elsewhere
     double probeY;  ///< the point of the picture that lands, from its top
     double speed = 2;
     bool isLanded = false;

@@ -23,7 +23,7 @@ PourSimulation::Pieces PourPieces::prepare(const ToppingItem& topping, const Cre
     return {sheet->info().spriteWidth, sheet->totalFrames()};
 }
 
-void PourPieces::show(std::span<const PourNode> nodes) {
+void PourPieces::show(std::span<const PourNode> nodes, const PileShaping& shaping) {
     for (const Coat& coat : coats) {
         if (coat.frames.empty()) continue;
 
@@ -31,8 +31,8 @@ void PourPieces::show(std::span<const PourNode> nodes) {
             engine::Bitmap& piece = *coat.pool[i];
             piece.image = coat.frames.at(static_cast<std::size_t>(nodes[i].frame));
             const engine::Point middle = piece.localBounds().center();
-            piece.moveTo(nodes[i].place() -
-                         engine::Point{engine::roundHalfUp(middle.x), engine::roundHalfUp(middle.y)});
+            const engine::Point place{1.0 * nodes[i].x, shaping.drawnY(nodes[i].x, nodes[i].y)};
+            piece.moveTo(place - engine::Point{engine::roundHalfUp(middle.x), engine::roundHalfUp(middle.y)});
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "engine/display/Bitmap.h"
 #include "engine/display/Container.h"
 #include "game/models/pour/CreamBackings.h"
+#include "game/models/pour/PileShaping.h"
 #include "game/models/pour/PourSimulation.h"
 
 namespace game {
@@ -22,7 +23,7 @@ public:
     /// Looks up a topping's pictures before its pour.
     PourSimulation::Pieces prepare(const ToppingItem& topping, const CreamBackings::Coats& backing);
 
-    void show(std::span<const PourNode> nodes);
+    void show(std::span<const PourNode> nodes, const PileShaping& shaping);
     void clear();
 
 private:

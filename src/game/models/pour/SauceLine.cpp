@@ -18,6 +18,13 @@ constexpr Shine gleamLook{0.9, 0.85, {-0.3, -0.6}};
 constexpr engine::Color white = 0xFFFFFF;
 constexpr std::size_t gleamSpacing = 4;  ///< one segment in so many gleams
 
+/// The front of the glass, as it pales what lies behind it: from just below the near side of the rolled lip, which
+/// hides the edge, down to the foot, and across the mouth.
+constexpr double glassBelowRim = 2.5;
+constexpr double mouthHalfWidth = 45;
+constexpr engine::Color glassTint = 0xF4FBFD;
+constexpr double glassOpacity = 0.55;
+
 constexpr int longestStraightStep = 3;
 constexpr double bow = 1;
 
@@ -61,26 +68,38 @@ std::shared_ptr<engine::Shape> addShine(engine::Container& parent, const Shine& 
 
 }  // namespace
 
-SauceLine::SauceLine()
-    : body(add<engine::Shape>()), sheen(addShine(*this, sheenLook)), gleams(addShine(*this, gleamLook)) {}
+SauceLine::SauceLine(double rimY)
+    : body(add<engine::Shape>()),
+      sheen(addShine(*this, sheenLook)),
+      gleams(addShine(*this, gleamLook)),
+      glassShape(add<engine::Shape>()),
+      glass(add<engine::Shape>()) {
+    const double top = rimY + glassBelowRim;
+    glass->fillRect({-mouthHalfWidth, top, 2 * mouthHalfWidth, -top}, glassTint, glassOpacity);
+    glass->setMask(glassShape);
+}
 
 engine::Path SauceLine::pathThrough(std::span<const PourNode> nodes) {
     return trace(nodes, [](std::size_t) { return true; });
 }
 
-void SauceLine::show(std::span<const PourNode> nodes, const ToppingItem& sauce) {
+void SauceLine::show(std::span<const PourNode> poured, const ToppingItem& sauce, const PileShaping& shaping) {
     clear();
+    std::vector<PourNode> nodes(poured.begin(), poured.end());
+    for (PourNode& node : nodes) node.y = shaping.drawnY(node.x, node.y);
     const engine::Path path = pathThrough(nodes);
     body->stroke(path, glowWidth, sauce.sauceGlowColor);
     body->stroke(path, lineWidth, sauce.sauceColors.front());
     sheen->stroke(path, sheenLook.width, brightened(sauce.sauceColors.front()));
     gleams->stroke(trace(nodes, [](std::size_t i) { return i % gleamSpacing == 0; }), gleamLook.width, white);
+    glassShape->stroke(path, glowWidth, sauce.sauceGlowColor);
 }
 
 void SauceLine::clear() {
     body->clear();
     sheen->clear();
     gleams->clear();
+    glassShape->clear();
 }
 
 }  // namespace game
