@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/data/UserData.h"
+#include "game/managers/CustomerManager.h"
 #include "game/screens/title/IntroScreen.h"
 #include "game/screens/topping/ToppingScreen.h"
 #include "playtest/Sights.h"
@@ -35,6 +37,7 @@ public:
             driver.step(slideFrames);
             camera.shoot("slots-developer");
         });
+        sealTheFirstRegulars();
         seeAll(sightsOfLateGame(driver.game));
         visitPauseMenu();
     }
@@ -55,6 +58,20 @@ private:
         pressAndShoot("play_btn", "slots-empty");
         pressAndShoot("slot1MC.new_btn", "slots-workers");
         driver.pressWhenReady("characters.elroy");
+    }
+
+    /// The day's first three customers have earned a bronze, a silver and a gold seal, and two stars towards the next,
+    /// so that both close-ups show a seal on the name plate.
+    void sealTheFirstRegulars() {
+        driver.waitUntil("the day's lineup", [this] { return driver.game.customerManager != nullptr; });
+        const std::vector<int>& lineup = driver.game.customerManager->customerLineup();
+        game::Profile career = driver.game.userData->getProfile();
+        // The last is the day's closer.
+        for (int place = 0; place < 3 && place + 1 < std::ssize(lineup); ++place) {
+            career.customerSeals.set(lineup[place], game::Seal::bronze + place);
+            career.customerStars.set(lineup[place], 2);
+        }
+        driver.game.userData->setProfile(career);
     }
 
     void visitIntro() {

@@ -46,7 +46,7 @@ def bake_stars(out):
 
 
 def bake_seals(out):
-    seals = [_part("seal", x=10.5, y=11, metal=metal, numeral=level) for level, (_, metal, _) in enumerate(SEALS, 1)]
+    seals = [_part("seal", x=10.5, y=11, scale=0.95, metal=metal, cloth=f"var(--{cloth})") for _, metal, cloth in SEALS]
     out.sheet("order_seal_sheet.png", seals, (21, 22))
     # Off centre, since a 4:3 screen cuts the right of the picture off.
     frames = [_part("large-seal", x=58, y=52, metal=metal, cloth=f"var(--{cloth})", title=title)

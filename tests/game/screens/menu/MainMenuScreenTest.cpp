@@ -88,6 +88,19 @@ TEST(PauseMenu, QuitAsksFirstAndThenDropsTheDayUnsaved) {
     EXPECT_EQ(g.game.userData->loadLabelsForSlot(1)->tips, savedTips);
 }
 
+TEST(PauseMenu, TheQuestionHoldsOffTheSectionButNotTheRoofOrTheCounter) {
+    PausedGame g;
+    g.turnTo("customers");
+    g.press("quit_btn");
+    EXPECT_FALSE(g.pressPoint(*g.findShown("customers.thumb_btn")));
+    for (const auto* button : {"left_btn", "right_btn", "mute_btn", "backtogame_btn"})
+        EXPECT_TRUE(g.pressPoint(g.menu().child(button))) << button;
+
+    g.press("mainMenuMC.right_btn");
+    EXPECT_TRUE(g.menu().child("badges").visible);
+    EXPECT_TRUE(g.findShown("confirmMC"));
+}
+
 TEST(PauseMenu, BringsBackTheMusicOfTheStation) {
     const std::pair<StationName, std::string> cases[] = {{StationName::build, "buildscreen_music"},
                                                          {StationName::mix, "grillscreen_music"},

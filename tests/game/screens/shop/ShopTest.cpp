@@ -33,6 +33,9 @@ TEST(Shop, PagesThroughAllTheUpgradesAndBack) {
     openShop(g, 123456);
     EXPECT_EQ(g.textOf("tips_txt"), "$1,234.56");
     EXPECT_EQ(g.textOf("panel1.price_txt"), "$0.10");
+    EXPECT_EQ(g.textOf("panel1.title_txt"), "Doorbell");
+    EXPECT_EQ(g.textOf("panel1.effect_txt"), "New Customer Alert");
+    EXPECT_EQ(g.textOf("panel1.description_txt"), "Hear new customers come in, wherever you are.");
 
     for (int page = 1; page <= 7; ++page) {
         EXPECT_EQ(g.textOf("page_txt"), "PAGE " + std::to_string(page) + " OF 7");
