@@ -584,5 +584,24 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
     }
 }
 
+TEST_F(DamagedSlots, ASlotThatAnEarlierBuildWroteLoadsAsSound) {
+    const std::string stored = textOf(fs::path(TEST_FIXTURES) / "vellorazumo_1.json");
+    overwrite(file, stored);
+
+    testing::internal::CaptureStderr();
+    const auto driver = start();
+    UserData& user = *driver->game.userData;
+    const auto labels = user.loadLabelsForSlot(1).value();
+    ASSERT_TRUE(user.loadData(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "it passes its check";
+    EXPECT_EQ(std::tie(labels.rank, labels.day, labels.score, labels.tips), std::tuple(3, 4, 1100, 4715));
+    EXPECT_EQ(user.getCustomerStars(9), 2);
+
+    // Written again, it comes out byte for byte, check and all.
+    fs::remove(file);
+    ASSERT_TRUE(platform::FileStorage(folder).write("vellorazumo_1", contentOf(stored), anyObject));
+    EXPECT_EQ(textOf(file), stored);
+}
+
 }  // namespace
 }  // namespace game
