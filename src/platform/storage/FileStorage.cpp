@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstdint>
 #include <iostream>
+#include <ranges>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -69,14 +70,14 @@ enum class Check {
     failed,  ///< Also when the check's own key was damaged.
 };
 
-/// Whether a value under some other key is the check of the rest: the check's key was damaged.
+/// Whether the object holds its check under a key that one changed byte made of the check's own.
 bool hasLostItsCheckKey(const json& object) {
-    return std::ranges::any_of(object.items(), [&object](const auto& entry) {
-        if (!entry.value().is_string() || entry.value().template get_ref<const std::string&>().size() != 16)
-            return false;
-        json rest = object;
-        rest.erase(entry.key());
-        return entry.value() == checkOf(textOf(rest));
+    const std::string_view checkKey = FileStorage::checkKey;
+    return std::ranges::any_of(object.items(), [checkKey](const auto& entry) {
+        const std::string& key = entry.key();
+        if (key.size() != checkKey.size() || !entry.value().is_string()) return false;
+        return std::ranges::count_if(std::views::iota(0U, key.size()),
+                                     [&](std::size_t i) { return key[i] != checkKey[i]; }) == 1;
     });
 }
 

@@ -458,6 +458,13 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
              return replaced(replaced(text, R"("check":)", R"("checj":)"), R"("score":1200)", R"("score":9200)");
          }),
          Career::older},
+        {"a misspelt check and a changed digit, with an older slot before it",
+         [](DamagedSlots& slots) {
+             slots.overwrite(slots.file, replaced(replaced(slots.newestText, R"("check":)", R"("checj":)"),
+                                                  R"("score":1200)", R"("score":9200)"));
+             slots.overwrite(slots.previous, withoutCheck(slots.olderText));
+         },
+         Career::older},
         {"an older slot without its rank",
          ofMain([](const std::string& text) { return withoutCheck(text, "rank", nullptr); }), Career::older},
         {"an older slot with its seals as text",
@@ -538,6 +545,7 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
         {"the previous, for good from the save on", asWritten, true, 2, always, Career::newest, false, 4, 7404},
         {"the newest, once at the load", asWritten, false, 1, 1, Career::newest, true, 5, 7404},
         {"the newest, for good from the load on", asWritten, false, 1, always, Career::older, false, 4, 7404},
+        {"the newest, at every try of the list and the load", asWritten, false, 0, 6, Career::older, false, 4, 7404},
     };
 
     playThreeDays();

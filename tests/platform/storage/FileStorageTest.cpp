@@ -244,6 +244,20 @@ TEST_F(FileStorageTest, ALinkPlantedAtATemporaryFileIsNotWrittenThrough) {
     EXPECT_FALSE(fs::is_symlink(folder / "slot.json"));
     EXPECT_EQ(storage().read("slot", anyObject), day(3));
     EXPECT_EQ(contentOf("slot.json.previous"), day(2));
+
+    // Nor one planted between the removal of what was in the way and the making of the file.
+    struct RacedDisk : Disk {
+        explicit RacedDisk(fs::path outside) : outside(std::move(outside)) {}
+        std::error_code remove(const Path& file) override {
+            const std::error_code error = Disk::remove(file);
+            if (file.string().find(".new-") != std::string::npos) fs::create_symlink(outside, file);
+            return error;
+        }
+        fs::path outside;
+    };
+    EXPECT_FALSE(FileStorage(folder, std::make_unique<RacedDisk>(outside)).write("slot", day(4), anyObject));
+    EXPECT_EQ(textOf("../outside"), "not a save");
+    EXPECT_EQ(storage().read("slot", anyObject), day(3));
 }
 
 TEST_F(FileStorageTest, TwoProgramsWritingToOneFolderNeverSpoilEachOthersFiles) {
