@@ -69,8 +69,8 @@ std::error_code Disk::read(const Path& file, std::string& text) {
 
 std::error_code Disk::write(const Path& file, std::string_view text) {
     constexpr mode_t everyoneMayReadAndWrite = 0666;  // As the user's file mode creation mask allows.
-    const Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY,
-                                everyoneMayReadAndWrite));
+    const Descriptor out(
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, everyoneMayReadAndWrite));
     if (out.get() < 0) return lastError();
 
     while (!text.empty()) {

@@ -7,8 +7,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <iostream>
-#include <ranges>
+#include <numeric>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -65,7 +66,7 @@ std::string checkOf(const std::string& text) {
 }
 
 enum class Check {
-    none,    ///< The object has no check, as a file from before there were checks.
+    none,  ///< The object has no check, as a file from before there were checks.
     passed,
     failed,  ///< Also when the check's own key was damaged.
 };
@@ -76,8 +77,9 @@ bool hasLostItsCheckKey(const json& object) {
     return std::ranges::any_of(object.items(), [checkKey](const auto& entry) {
         const std::string& key = entry.key();
         if (key.size() != checkKey.size() || !entry.value().is_string()) return false;
-        return std::ranges::count_if(std::views::iota(0U, key.size()),
-                                     [&](std::size_t i) { return key[i] != checkKey[i]; }) == 1;
+        // The number of letters in which the two differ.
+        return std::transform_reduce(key.begin(), key.end(), checkKey.begin(), 0, std::plus<>{},
+                                     std::not_equal_to<>{}) == 1;
     });
 }
 
@@ -178,8 +180,9 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
                 return std::move(before.object);
             }
             unread.insert(name);
-            tellOnce(name, newest.readError(file) + "; no sound version stands in, so it is kept as it is, and "
-                                                    "cannot be used until it can be read");
+            tellOnce(name, newest.readError(file) +
+                               "; no sound version stands in, so it is kept as it is, and "
+                               "cannot be used until it can be read");
             return std::nullopt;
         case missing:
             if (standsIn) tellOnce(name, "Could not find " + file.string() + then);
@@ -289,8 +292,7 @@ std::pair<FileStorage::Version, FileStorage::Version> FileStorage::inspectBoth(c
     Version before = inspect(previousOf(file), judge);
     // Every version that a checking writer makes has its check, so one without a check that came after one with a
     // check lost it.
-    if (newest.state == sound && !newest.isChecked && before.state == sound && before.isChecked)
-        newest.state = unsound;
+    if (newest.state == sound && !newest.isChecked && before.state == sound && before.isChecked) newest.state = unsound;
     return {std::move(newest), std::move(before)};
 }
 

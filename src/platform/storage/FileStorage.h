@@ -58,10 +58,10 @@ private:
 
     Path folder;
     std::unique_ptr<Disk> disk;
-    std::set<std::string> unread;      ///< Names of which the last read found nothing that could be given out.
-    std::set<std::string> standIns;    ///< Names for which the last read gave out the version before a file that
-                                       ///< could not be read.
-    std::set<std::string> told;        ///< Names whose trouble has been told since they were last written.
+    std::set<std::string> unread;    ///< Names of which the last read found nothing that could be given out.
+    std::set<std::string> standIns;  ///< Names for which the last read gave out the version before a file that
+                                     ///< could not be read.
+    std::set<std::string> told;      ///< Names whose trouble has been told since they were last written.
 };
 
 }  // namespace platform

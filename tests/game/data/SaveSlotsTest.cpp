@@ -453,8 +453,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
         {"the check taken out and a changed digit",
          ofMain([](const std::string& text) { return withoutCheck(text, "tips", 7405); }), Career::older},
         {"a misspelt check", ofMain(textually(R"("check":)", R"("checj":)")), Career::older},
-        {"a misspelt check and a changed digit",
-         ofMain([](const std::string& text) {
+        {"a misspelt check and a changed digit", ofMain([](const std::string& text) {
              return replaced(replaced(text, R"("check":)", R"("checj":)"), R"("score":1200)", R"("score":9200)");
          }),
          Career::older},
@@ -538,8 +537,7 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
         {"the only copy, for good", noPrevious, false, 0, always, Career::unreadable, false, 4, 7404},
         {"the newest, for good", asWritten, false, 0, always, Career::older, false, 4, 7404},
         {"the previous of a newest cut short, once", cutShort, true, 0, 1, Career::older, true, 4, 3702},
-        {"the previous of a newest cut short, for good", cutShort, true, 0, always, Career::unreadable, false, 3,
-         3702},
+        {"the previous of a newest cut short, for good", cutShort, true, 0, always, Career::unreadable, false, 3, 3702},
         {"the newest, once at the save", asWritten, false, 2, 1, Career::newest, true, 5, 7404},
         {"the newest, for good from the save on", asWritten, false, 2, always, Career::newest, false, 4, 7404},
         {"the previous, for good from the save on", asWritten, true, 2, always, Career::newest, false, 4, 7404},
