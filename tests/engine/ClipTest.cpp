@@ -1,3 +1,4 @@
+#include "support/TemporaryFolder.h"
 #include "support/TestRuntime.h"
 
 namespace engine {
@@ -68,6 +69,13 @@ TEST_F(ClipTest, UnknownClipsAndChildrenAreNamed) {
     EXPECT_THAT([&] { (void)runtime.library.makeClip("noSuchMC"); }, ThrowsMessage<MissingArt>(HasSubstr("noSuchMC")));
     EXPECT_THAT([&] { (void)clip->child("inside.lost"); }, ThrowsMessage<MissingArt>(HasSubstr("inside.lost")));
     EXPECT_THROW((void)clip->text("inside"), MissingArt);
+
+    // One whose file is there but cannot be read, as a disk that fails would leave it.
+    const TemporaryFolder assets("vellora-assets");
+    std::filesystem::create_directories(assets.path() / "clips" / "unreadableMC.json");
+    platform::HeadlessPlatform elsewhere{{.assetFolder = assets.path(), .width = 200, .height = 100}};
+    EXPECT_THAT([&] { (void)elsewhere.runtime.library.makeClip("unreadableMC"); },
+                ThrowsMessage<MissingArt>(HasSubstr("\"unreadableMC\" could not be read")));
 }
 
 TEST_F(ClipTest, TextWrapsOrShrinksToStayInItsField) {

@@ -27,7 +27,8 @@ DayReport playDay(Pilot& pilot) {
     bool wasServing = false;
     // The day's figures are cleared as it is booked, so they are noted while it runs.
     const engine::Connection noting = pilot.afterFrame([&] {
-        if (!game.controls) return;
+        // A day that a fault stopped half made has nothing to note.
+        if (!game.controls || !game.giveOrderScreen || !game.toppingScreen) return;
         report.day = game.userData->getDay();
         report.quality = game.userData->getTodayTotalAverage();
         report.frames = game.controls->gameplayTimer;

@@ -159,7 +159,14 @@ const json& Library::descriptionOf(std::string_view name) {
 
     std::ifstream file(clipFolder / (std::string(name) + ".json"));
     if (!file) throw MissingArt("The library has no clip \"" + std::string(name) + "\"");
-    auto description = std::make_shared<const json>(json::parse(file, nullptr, false));
+    json parsed;
+    try {
+        parsed = json::parse(file, nullptr, false);
+    } catch (const std::ios_base::failure& error) {
+        throw MissingArt("The library's clip \"" + std::string(name) + "\" could not be read: " + error.what());
+    }
+    if (file.bad()) throw MissingArt("The library's clip \"" + std::string(name) + "\" could not be read");
+    auto description = std::make_shared<const json>(std::move(parsed));
     if (!description->is_object())
         throw MissingArt("The library's clip \"" + std::string(name) + "\" is damaged: it is not a clip's description");
     return *descriptions.emplace(name, std::move(description)).first->second;

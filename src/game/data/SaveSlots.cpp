@@ -191,6 +191,10 @@ std::optional<SaveSlots::Contents> SaveSlots::read(int slot, const Profile& fres
     return Contents{std::move(profile), valueOf(*stored, "toppings").is_array()};
 }
 
+bool SaveSlots::isUnreadable(int slot) const {
+    return storage.wasUnreadable(storageName(slot));
+}
+
 bool SaveSlots::write(int slot, const Profile& profile, Occasion occasion) {
     json stored = {
         {"playername", profile.myName},

@@ -29,6 +29,9 @@ public:
     /// Nothing for an empty slot. `fresh`, a new career, tells how long each list is, stands in for what is missing
     /// and says what is always unlocked.
     [[nodiscard]] std::optional<Contents> read(int slot, const Profile& fresh) const;
+    /// Whether the last read of the slot gave nothing because it could not be read: the slot is not empty, and is
+    /// neither played nor written over until it can be read.
+    [[nodiscard]] bool isUnreadable(int slot) const;
 
     [[nodiscard]] bool write(int slot, const Profile& profile, Occasion occasion);
     void erase(int slot);

@@ -53,9 +53,12 @@ public:
     // Save slots, numbered from 1 to SaveSlots::count
     /// Starts a new career and writes it. A developer's reserved name starts it further along.
     void createNewSlot(int slot, const std::string& playerName, const std::string& character = Worker::dorvin);
-    void loadData(int slot);
-    /// Nothing for an empty slot.
+    /// False, leaving the career in play as it is, for a slot that cannot be read.
+    bool loadData(int slot);
+    /// Nothing for an empty slot, or for one that cannot be read.
     [[nodiscard]] std::optional<SlotLabels> loadLabelsForSlot(int slot) const;
+    /// Whether the last look at the slot found it there but could not read it.
+    [[nodiscard]] bool isSlotUnreadable(int slot) const { return slots.isUnreadable(slot); }
     void eraseSlot(int slot);
     void saveData();
 

@@ -48,16 +48,20 @@ void UserData::createNewSlot(int slot, const std::string& playerName, const std:
     if (!writeSlot(SaveSlots::Occasion::creation)) Tracer::error("Error saving new slot.");
 }
 
-void UserData::loadData(int slot) {
+bool UserData::loadData(int slot) {
     const Profile fresh = newProfile();
-    const auto contents = slots.read(slot, fresh).value_or(SaveSlots::Contents{fresh, /*hadIngredients=*/false});
+    const auto stored = slots.read(slot, fresh);
+    if (!stored && slots.isUnreadable(slot)) return false;
+
+    const auto contents = stored.value_or(SaveSlots::Contents{fresh, /*hadIngredients=*/false});
     whichSlot = slot;
     setProfile(contents.profile);
-    if (contents.hadIngredients) return;
+    if (contents.hadIngredients) return true;
 
     // The starting ingredients count toward their badges, as in a new slot, unless the slot has tallies of its own.
     gameObj.challengeManager->recordUnlockTopping();
     gameObj.challengeManager->populateMedalProgress(profile.medalProgress.values());
+    return true;
 }
 
 std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) const {

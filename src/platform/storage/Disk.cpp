@@ -14,11 +14,8 @@ namespace platform {
 namespace {
 
 struct Closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }  // NOLINT(cppcoreguidelines-owning-memory)
     void operator()(DIR* folder) const { ::closedir(folder); }
 };
-
-using File = std::unique_ptr<std::FILE, Closer>;
 
 std::error_code lastError() {
     return {errno, std::generic_category()};
@@ -46,7 +43,7 @@ private:
 
 std::error_code Disk::read(const Path& file, std::string& text) {
     // Not blocking, so that a pipe with no writer is not waited on; it is refused below.
-    const Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));  // NOLINT(*-vararg)
+    const Descriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
     if (in.get() < 0) return lastError();
 
     struct stat status {};
@@ -71,10 +68,18 @@ std::error_code Disk::read(const Path& file, std::string& text) {
 }
 
 std::error_code Disk::write(const Path& file, std::string_view text) {
-    const File out(std::fopen(file.c_str(), "wb"));
-    const bool isWritten = out && std::fwrite(text.data(), 1, text.size(), out.get()) == text.size() &&
-                           std::fflush(out.get()) == 0 && ::fsync(::fileno(out.get())) == 0;
-    return isWritten ? std::error_code{} : lastError();
+    constexpr mode_t everyoneMayReadAndWrite = 0666;  // As the user's file mode creation mask allows.
+    const Descriptor out(
+        ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, everyoneMayReadAndWrite));
+    if (out.get() < 0) return lastError();
+
+    while (!text.empty()) {
+        const ssize_t count = ::write(out.get(), text.data(), text.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return count < 0 ? lastError() : std::make_error_code(std::errc::io_error);
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return ::fsync(out.get()) == 0 ? std::error_code{} : lastError();
 }
 
 std::error_code Disk::rename(const Path& from, const Path& to) {

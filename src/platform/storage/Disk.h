@@ -21,7 +21,8 @@ public:
     /// Reads a regular file of at most `largestFile` bytes. Anything else is refused at once, without waiting on it:
     /// what is no regular file (a folder, a pipe, a device) with `not_supported`, a larger file with `file_too_large`.
     [[nodiscard]] virtual std::error_code read(const Path& file, std::string& text);
-    /// Makes or replaces the file, and returns when its content would survive a power cut.
+    /// Makes the file, which must not be there yet, not even as a link (`file_exists`), and returns when its content
+    /// would survive a power cut.
     [[nodiscard]] virtual std::error_code write(const Path& file, std::string_view text);
     /// Atomic: `to` is at every moment either the old file or the new one.
     [[nodiscard]] virtual std::error_code rename(const Path& from, const Path& to);

@@ -1,11 +1,16 @@
 #include "platform/storage/FileStorage.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <iostream>
+#include <numeric>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -20,6 +25,10 @@ using nlohmann::json;
 
 constexpr auto temporarySuffix = ".new-";
 constexpr int deepestNesting = 64;
+/// A read that fails is tried again this often in all, with a short pause before each try: a disk that fails once
+/// may well read the next time.
+constexpr int readAttempts = 3;
+constexpr std::chrono::milliseconds pauseBeforeRetry{20};
 
 Path withSuffix(Path file, const std::string& suffix) {
     return file += suffix;
@@ -56,14 +65,56 @@ std::string checkOf(const std::string& text) {
     return std::string(digits.size() - hex.size(), '0') + hex;
 }
 
-/// Whether the object's check, if it has one, matches the rest of it. The check is taken out.
-bool passesItsCheck(json& object) {
+enum class Check {
+    none,  ///< The object has no check, as a file from before there were checks.
+    passed,
+    failed,  ///< Also when the check's own key was damaged.
+};
+
+/// Whether the object holds its check under a key that one changed byte made of the check's own.
+bool hasLostItsCheckKey(const json& object) {
+    const std::string_view checkKey = FileStorage::checkKey;
+    return std::ranges::any_of(object.items(), [checkKey](const auto& entry) {
+        const std::string& key = entry.key();
+        if (key.size() != checkKey.size() || !entry.value().is_string()) return false;
+        // The number of letters in which the two differ.
+        return std::transform_reduce(key.begin(), key.end(), checkKey.begin(), 0, std::plus<>{},
+                                     std::not_equal_to<>{}) == 1;
+    });
+}
+
+/// Checks the object; the check is taken out.
+Check checkedObject(json& object) {
     const auto found = object.find(FileStorage::checkKey);
-    if (found == object.end()) return true;
+    if (found == object.end()) return hasLostItsCheckKey(object) ? Check::failed : Check::none;
 
     const json check = *found;
     object.erase(found);
-    return check.is_string() && check.get<std::string>() == checkOf(textOf(object));
+    return check.is_string() && check.get<std::string>() == checkOf(textOf(object)) ? Check::passed : Check::failed;
+}
+
+bool isMissing(const std::error_code& error) {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
+}
+
+/// Whether the error is one of reading a file that is there and may be read, which may pass. What is no file that
+/// may be read, a folder or a pipe or a huge file, is not.
+bool isReadError(const std::error_code& error) {
+    return error && !isMissing(error) && error != std::errc::not_supported && error != std::errc::file_too_large;
+}
+
+/// Why a write was refused, which is told where it is refused: a version that could not be read is in its way.
+class Refusals final : public std::error_category {
+public:
+    [[nodiscard]] const char* name() const noexcept override { return "storage"; }
+    [[nodiscard]] std::string message(int /*value*/) const override {
+        return "a version that could not be read is kept as it is";
+    }
+};
+
+std::error_code keptUnread() {
+    static const Refusals refusals;
+    return {1, refusals};
 }
 
 /// The process that has a temporary file of that name, if it has one.
@@ -94,12 +145,17 @@ struct FileStorage::Version {
     };
 
     State state = State::missing;
+    bool isChecked = false;  ///< Whether it passed a check of its own.
     std::string text{};
     std::optional<json> object{};  ///< What the text holds, without its check.
     std::error_code error{};
 
     /// Whether the file holds something that could not be trusted, and that may be all a player has left.
     [[nodiscard]] bool mustBeKept() const { return state != State::missing && state != State::sound; }
+
+    [[nodiscard]] std::string readError(const Path& file) const {
+        return "Could not read " + file.string() + ": " + error.message();
+    }
 };
 
 FileStorage::FileStorage(std::filesystem::path folder, std::unique_ptr<Disk> disk)
@@ -109,21 +165,25 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
     using enum Version::State;
 
     const Path file = fileOf(name);
-    Version newest = inspect(file, judge);
-    if (newest.state == unreadable) {
-        unread.insert(name);
-    } else {
-        unread.erase(name);
-    }
+    auto [newest, before] = inspectBoth(file, judge);
+    unread.erase(name);
+    standIns.erase(name);
     if (newest.state == sound) return std::move(newest.object);
 
-    Version before = inspect(previousOf(file), judge);
     const bool standsIn = before.state == sound;
     const std::string then = standsIn ? "; the version before stands in" : "";
     switch (newest.state) {
         case unreadable:
-            tellOnce(name, "Could not read " + file.string() + ": " + newest.error.message() + then);
-            break;
+            if (standsIn) {
+                standIns.insert(name);
+                tellOnce(name, newest.readError(file) + then + ", and it is kept as it is until it can be read");
+                return std::move(before.object);
+            }
+            unread.insert(name);
+            tellOnce(name, newest.readError(file) +
+                               "; no sound version stands in, so it is kept as it is, and "
+                               "cannot be used until it can be read");
+            return std::nullopt;
         case missing:
             if (standsIn) tellOnce(name, "Could not find " + file.string() + then);
             break;
@@ -135,6 +195,14 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
         case sound: break;
     }
     if (standsIn) return std::move(before.object);
+
+    // The version before may be the sound one: nothing is used, or set aside, until it can be read.
+    if (before.state == unreadable) {
+        unread.insert(name);
+        tellOnce(name, before.readError(previousOf(file)) + "; it is kept as it is, and " + file.string() +
+                           ", which is not sound, cannot be used until the version before can be read");
+        return std::nullopt;
+    }
 
     // No version is sound: the newest that is of some use. An unusable one stays until a write needs its place.
     for (const auto& [version, path] : {std::pair{&newest, file}, std::pair{&before, previousOf(file)}}) {
@@ -155,7 +223,8 @@ bool FileStorage::write(const std::string& name, const json& object, const Judge
     json checked = object;
     checked.erase(checkKey);
     checked[checkKey] = checkOf(textOf(checked));
-    return succeeded(store(name, textOf(checked) + '\n', judge), "save", file);
+    const std::error_code error = store(name, textOf(checked) + '\n', judge);
+    return error == keptUnread() ? false : succeeded(error, "save", file);
 }
 
 bool FileStorage::erase(const std::string& name, const Judge& judge) {
@@ -165,6 +234,7 @@ bool FileStorage::erase(const std::string& name, const Judge& judge) {
     if (!error) error = discard(file, judge);
     if (!error) {
         unread.erase(name);
+        standIns.erase(name);
         told.erase(name);
     }
     return succeeded(error, "erase", file);
@@ -179,6 +249,14 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge) 
 
     Version version;
     version.error = disk->read(file, version.text);
+    for (int attempt = 2; attempt <= readAttempts && isReadError(version.error); ++attempt) {
+        const std::error_code first = version.error;
+        std::this_thread::sleep_for(pauseBeforeRetry * (attempt - 1));
+        version.error = disk->read(file, version.text);
+        if (!version.error)
+            std::cerr << "Read " << file.string() << " at try " << attempt << ", after: " << first.message() << '\n';
+    }
+
     if (!version.error) {
         // Nothing stored nests deeply, and what does could not be checked without running out of stack.
         bool isTooDeep = false;
@@ -190,54 +268,86 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge) 
         if (isTooDeep || !object.is_object()) {
             version.state = damaged;
         } else {
-            const bool passes = passesItsCheck(object);
+            const Check check = checkedObject(object);
+            version.isChecked = check == Check::passed;
             switch (judge(object)) {
-                case Verdict::sound: version.state = passes ? sound : unsound; break;
+                case Verdict::sound: version.state = check == Check::failed ? unsound : sound; break;
                 case Verdict::usable: version.state = unsound; break;
                 case Verdict::unusable: version.state = unusable; break;
             }
             version.object = std::move(object);
         }
-    } else if (version.error == std::errc::not_supported || version.error == std::errc::file_too_large) {
-        version.state = damaged;
-    } else if (version.error != std::errc::no_such_file_or_directory && version.error != std::errc::not_a_directory) {
+    } else if (isReadError(version.error)) {
         version.state = unreadable;
+    } else if (!isMissing(version.error)) {
+        version.state = damaged;
     }
     return version;
 }
 
+std::pair<FileStorage::Version, FileStorage::Version> FileStorage::inspectBoth(const Path& file, const Judge& judge) {
+    using enum Version::State;
+
+    Version newest = inspect(file, judge);
+    Version before = inspect(previousOf(file), judge);
+    // Every version that a checking writer makes has its check, so one without a check that came after one with a
+    // check lost it.
+    if (newest.state == sound && !newest.isChecked && before.state == sound && before.isChecked) newest.state = unsound;
+    return {std::move(newest), std::move(before)};
+}
+
 std::error_code FileStorage::store(const std::string& name, const std::string& text, const Judge& judge) {
+    using enum Version::State;
+
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) return error;
 
     const Path file = fileOf(name);
     removeLeftovers(file);
-    const Version current = inspect(file, judge);
-    // A file that could not be read when the object was last read is kept too: what was read then, and is written
-    // now, did not come from it.
-    if (current.mustBeKept() || (unread.contains(name) && current.state == Version::State::sound)) {
+    const auto [current, before] = inspectBoth(file, judge);
+    // What was read in the place of a file that could not be read did not come from it, so it must not replace it.
+    if (standIns.contains(name)) {
+        std::cerr << "Could not save " << file.string()
+                  << ": it could not be read when it was last read, and is kept as it is until it is read again\n";
+        return keptUnread();
+    }
+    for (const auto& [version, path] : {std::pair{&current, file}, std::pair{&before, previousOf(file)}}) {
+        if (version->state != unreadable) continue;
+        std::cerr << "Could not save " << file.string() << ": could not read " << path.filename().string() << " ("
+                  << version->error.message() << "), which is kept as it is\n";
+        return keptUnread();
+    }
+
+    if (current.mustBeKept()) {
         error = setAside(file);
-    } else if (current.state == Version::State::sound) {
-        if (inspect(previousOf(file), judge).mustBeKept()) error = setAside(previousOf(file));
+    } else if (current.state == sound) {
+        // The version this write has just read whole and found sound, and no other, becomes the version before.
+        if (before.mustBeKept()) error = setAside(previousOf(file));
         if (!error) error = replace(previousOf(file), current.text);
     }
     if (!error) error = replace(file, text);
-    if (!error) {
-        unread.erase(name);
-        told.erase(name);
-    }
+    if (!error) told.erase(name);
     return error;
 }
 
 std::error_code FileStorage::replace(const Path& file, const std::string& text) {
+    // The temporary file is made anew: what is in its place is a leftover of a process that had this one's number,
+    // or a link that someone put there, and is not written through.
     const Path temporary = temporaryOf(file);
-    std::error_code error = disk->write(temporary, text);
+    std::error_code error = disk->remove(temporary);
+    if (!error) error = disk->write(temporary, text);
     if (!error) error = disk->rename(temporary, file);
-    if (!error) return disk->syncFolder(folder);
+    if (error) {
+        std::ignore = disk->remove(temporary);
+        return error;
+    }
 
-    std::ignore = disk->remove(temporary);
-    return error;
+    if (const std::error_code unsynced = disk->syncFolder(folder)) {
+        std::cerr << "Saved " << file.string() << ", but it may not survive a power cut: could not sync "
+                  << folder.string() << ": " << unsynced.message() << '\n';
+    }
+    return {};
 }
 
 std::error_code FileStorage::discard(const Path& file, const Judge& judge) {

@@ -241,16 +241,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Fails the reads of one file for as long as it is told to.
+/// Fails the reads of one file for as long as it is told to, after letting some through.
 struct FlakyDisk : platform::Disk {
-    FlakyDisk(fs::path file, int failures) : file(std::move(file)), failures(failures) {}
+    FlakyDisk(fs::path file, int goodReads, int failures)
+        : file(std::move(file)), goodReads(goodReads), failures(failures) {}
 
     std::error_code read(const Path& path, std::string& text) override {
-        if (path != file || failures-- <= 0) return Disk::read(path, text);
+        if (path != file || goodReads-- > 0 || failures-- <= 0) return Disk::read(path, text);
         return std::make_error_code(std::errc::io_error);
     }
 
     fs::path file;
+    int goodReads;
     int failures;
 };
 
@@ -443,10 +445,25 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
          },
          Career::none},
         {"both cut short", ofBoth([](const std::string& text) { return text.substr(0, 99); }), Career::none, 2},
-        {"an older slot without a check", ofMain([](const std::string& text) { return withoutCheck(text); }),
+        {"an older slot without a check", ofBoth([](const std::string& text) { return withoutCheck(text); }),
          Career::newest, 0},
         {"an older slot changed by hand",
-         ofMain([](const std::string& text) { return withoutCheck(text, "tips", 99); }), Career::madeByHand, 0},
+         ofBoth([](const std::string& text) { return withoutCheck(text, "tips", 99); }), Career::madeByHand, 0},
+        {"the check taken out", ofMain([](const std::string& text) { return withoutCheck(text); }), Career::older},
+        {"the check taken out and a changed digit",
+         ofMain([](const std::string& text) { return withoutCheck(text, "tips", 7405); }), Career::older},
+        {"a misspelt check", ofMain(textually(R"("check":)", R"("checj":)")), Career::older},
+        {"a misspelt check and a changed digit", ofMain([](const std::string& text) {
+             return replaced(replaced(text, R"("check":)", R"("checj":)"), R"("score":1200)", R"("score":9200)");
+         }),
+         Career::older},
+        {"a misspelt check and a changed digit, with an older slot before it",
+         [](DamagedSlots& slots) {
+             slots.overwrite(slots.file, replaced(replaced(slots.newestText, R"("check":)", R"("checj":)"),
+                                                  R"("score":1200)", R"("score":9200)"));
+             slots.overwrite(slots.previous, withoutCheck(slots.olderText));
+         },
+         Career::older},
         {"an older slot without its rank",
          ofMain([](const std::string& text) { return withoutCheck(text, "rank", nullptr); }), Career::older},
         {"an older slot with its seals as text",
@@ -461,6 +478,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
         restore();
         damage.damage(*this);
         const std::multiset<std::string> before = contents();
+        const std::string previousBefore = fs::is_regular_file(previous) ? textOf(previous) : "";
 
         testing::internal::CaptureStderr();
         auto driver = start();
@@ -485,7 +503,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
         // A day played, or a new career started on a slot that lists as empty, destroys nothing that was there.
         std::multiset<std::string> kept = before;
         const bool wasSound = damage.career == Career::newest || damage.career == Career::madeByHand;
-        if (wasSound && kept.contains(olderText)) kept.erase(kept.find(olderText));  // Pushed out by the newest.
+        if (wasSound && kept.contains(previousBefore)) kept.erase(kept.find(previousBefore));  // Pushed out.
         expectKeptByTheNextWrite(std::move(driver), labels.has_value(), kept);
         if (damage.career == Career::older || damage.career == Career::newest) {
             const std::string& base = damage.career == Career::older ? olderText : newestText;
@@ -494,24 +512,101 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
     }
 }
 
-TEST_F(DamagedSlots, AFileThatCouldNotBeReadForAWhileIsKeptWhenTheCareerBeforeItGoesOn) {
-    playThreeDays();
-    testing::internal::CaptureStderr();
-    auto driver = start(std::make_unique<FlakyDisk>(file, 2));
-    UserData& user = *driver->game.userData;
-    ASSERT_TRUE(user.loadLabelsForSlot(1));
-    user.loadData(1);
-    EXPECT_EQ(user.getProfile(), older);
+TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
+    enum class Career { newest, older, unreadable };
+    struct ReadError {
+        const char* kind;
+        std::function<void(DamagedSlots&)> damage;
+        bool ofPrevious;  ///< Whether the reads of the version before fail, rather than those of the newest.
+        int goodReads;    ///< Reads of that file that pass before the failures.
+        int failures;
+        Career career;  ///< as loaded in the game that meets the errors
+        bool isSaved;   ///< whether the day played there is saved
+        int nextDay;    ///< of the career that the next game loads, on a sound disk
+        int nextTips;
+    };
+    const auto noPrevious = [](DamagedSlots& slots) { fs::remove(slots.previous); };
+    const auto cutShort = [](DamagedSlots& slots) {
+        slots.overwrite(slots.file, slots.newestText.substr(0, slots.newestText.size() / 2));
+    };
+    const auto asWritten = [](DamagedSlots&) {};
+    constexpr int always = 1000;
+    // A list and a load each read both files; then a save does.
+    const ReadError errors[] = {
+        {"the only copy, once", noPrevious, false, 0, 1, Career::newest, true, 5, 7404},
+        {"the only copy, for good", noPrevious, false, 0, always, Career::unreadable, false, 4, 7404},
+        {"the newest, for good", asWritten, false, 0, always, Career::older, false, 4, 7404},
+        {"the previous of a newest cut short, once", cutShort, true, 0, 1, Career::older, true, 4, 3702},
+        {"the previous of a newest cut short, for good", cutShort, true, 0, always, Career::unreadable, false, 3, 3702},
+        {"the newest, once at the save", asWritten, false, 2, 1, Career::newest, true, 5, 7404},
+        {"the newest, for good from the save on", asWritten, false, 2, always, Career::newest, false, 4, 7404},
+        {"the previous, for good from the save on", asWritten, true, 2, always, Career::newest, false, 4, 7404},
+        {"the newest, once at the load", asWritten, false, 1, 1, Career::newest, true, 5, 7404},
+        {"the newest, for good from the load on", asWritten, false, 1, always, Career::older, false, 4, 7404},
+        {"the newest, at every try of the list and the load", asWritten, false, 0, 6, Career::older, false, 4, 7404},
+    };
 
-    // The trouble has passed by the next write.
-    user.saveScores();
-    const std::string told = testing::internal::GetCapturedStderr();
-    EXPECT_THAT(told, testing::MatchesRegex("Could not read [^\n]*vellorazumo_1.json: [^\n]*\n"
-                                            "Could not use [^\n]*: kept as vellorazumo_1.json.damaged-1\n"));
-    EXPECT_EQ(textOf(folder / "vellorazumo_1.json.damaged-1"), newestText);
-    EXPECT_EQ(textOf(previous), olderText);
-    driver.reset();
-    EXPECT_EQ(start()->game.userData->loadLabelsForSlot(1)->day, 4);
+    playThreeDays();
+    for (const ReadError& error : errors) {
+        SCOPED_TRACE(error.kind);
+        restore();
+        error.damage(*this);
+        const std::multiset<std::string> before = contents();
+
+        testing::internal::CaptureStderr();
+        const fs::path failing = error.ofPrevious ? previous : file;
+        auto driver = start(std::make_unique<FlakyDisk>(failing, error.goodReads, error.failures));
+        UserData& user = *driver->game.userData;
+        const Profile untouched = user.getProfile();
+        const auto labels = user.loadLabelsForSlot(1);
+        const bool isLoaded = labels && user.loadData(1);
+        switch (error.career) {
+            case Career::newest: EXPECT_EQ(user.getProfile(), newest); break;
+            case Career::older: EXPECT_EQ(user.getProfile(), older); break;
+            case Career::unreadable:
+                EXPECT_FALSE(labels) << "it lists as no career";
+                EXPECT_TRUE(user.isSlotUnreadable(1)) << "and not as empty";
+                EXPECT_FALSE(user.loadData(1));
+                EXPECT_EQ(user.getProfile(), untouched) << "nor is it played as a new career";
+                break;
+        }
+        if (isLoaded) user.saveScores();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(told, testing::HasSubstr("Input/output error")) << "the read error is named as one";
+        EXPECT_THAT(told, testing::Not(testing::HasSubstr(failing.filename().string() + ": kept as")));
+
+        // Nothing is lost: a save pushes out no more than the version before, for the newest it has just read.
+        std::multiset<std::string> kept = before;
+        if (error.isSaved && error.career == Career::newest && kept.contains(olderText))
+            kept.erase(kept.find(olderText));
+        const std::multiset<std::string> after = contents();
+        for (const std::string& text : kept) EXPECT_TRUE(after.contains(text)) << text.substr(0, 40);
+        EXPECT_EQ(after.size(), kept.size() + (error.isSaved ? 1 : 0));
+        driver.reset();
+
+        const auto next = start()->game.userData->loadLabelsForSlot(1);
+        ASSERT_TRUE(next);
+        EXPECT_EQ(std::tie(next->day, next->tips), std::tie(error.nextDay, error.nextTips));
+    }
+}
+
+TEST_F(DamagedSlots, ASlotThatAnEarlierBuildWroteLoadsAsSound) {
+    const std::string stored = textOf(fs::path(TEST_FIXTURES) / "vellorazumo_1.json");
+    overwrite(file, stored);
+
+    testing::internal::CaptureStderr();
+    const auto driver = start();
+    UserData& user = *driver->game.userData;
+    const auto labels = user.loadLabelsForSlot(1).value();
+    ASSERT_TRUE(user.loadData(1));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "it passes its check";
+    EXPECT_EQ(std::tie(labels.rank, labels.day, labels.score, labels.tips), std::tuple(3, 4, 1100, 4715));
+    EXPECT_EQ(user.getCustomerStars(9), 2);
+
+    // Written again, it comes out byte for byte, check and all.
+    fs::remove(file);
+    ASSERT_TRUE(platform::FileStorage(folder).write("vellorazumo_1", contentOf(stored), anyObject));
+    EXPECT_EQ(textOf(file), stored);
 }
 
 }  // namespace

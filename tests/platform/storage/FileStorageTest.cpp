@@ -4,7 +4,7 @@
 #include <set>
 #include <sstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -27,11 +27,13 @@ json day(int number) {
 
 struct Killed {};
 enum class Mishap { failure, kill };
+/// Which step went wrong, if one did. A sync that fails after a rename leaves the new file in place.
+enum class Struck { no, step, sync };
 
 /// A disk on which one step goes wrong. A write that does so gets half of its text out first.
 class FaultyDisk : public Disk {
 public:
-    FaultyDisk(Mishap mishap, int goodSteps, bool& struck) : mishap(mishap), goodSteps(goodSteps), struck(struck) {}
+    FaultyDisk(Mishap mishap, int goodSteps, Struck& struck) : mishap(mishap), goodSteps(goodSteps), struck(struck) {}
 
     std::error_code write(const Path& file, std::string_view text) override {
         if (!isDue()) return Disk::write(file, text);
@@ -42,20 +44,22 @@ public:
         return isDue() ? strike() : Disk::rename(from, to);
     }
     std::error_code remove(const Path& file) override { return isDue() ? strike() : Disk::remove(file); }
-    std::error_code syncFolder(const Path& folder) override { return isDue() ? strike() : Disk::syncFolder(folder); }
+    std::error_code syncFolder(const Path& folder) override {
+        return isDue() ? strike(Struck::sync) : Disk::syncFolder(folder);
+    }
 
 private:
     bool isDue() { return goodSteps-- == 0; }
 
-    std::error_code strike() {
-        struck = true;
+    std::error_code strike(Struck step = Struck::step) {
+        struck = step;
         if (mishap == Mishap::kill) throw Killed{};
         return std::make_error_code(std::errc::no_space_on_device);
     }
 
     Mishap mishap;
     int goodSteps;
-    bool& struck;
+    Struck& struck;
 };
 
 class FileStorageTest : public testing::Test {
@@ -92,20 +96,21 @@ protected:
         return names;
     }
 
-    /// Runs `change` with the mishap at its first step, then at its second, and so on; and `check` after each.
+    /// Runs `change` with the mishap at its first step, then at its second, and so on; and `check` after each, with
+    /// whether the change succeeded, unless it was killed.
     void atEveryStep(Mishap mishap, auto change, auto check) {
         int step = 0;
-        for (bool struck = true; struck; ++step) {
+        for (Struck struck = Struck::step; struck != Struck::no; ++step) {
             SCOPED_TRACE("at step " + std::to_string(step));
             startWithDays1And2();
-            struck = false;
+            struck = Struck::no;
             FileStorage faulty(folder, std::make_unique<FaultyDisk>(mishap, step, struck));
+            std::optional<bool> succeeded;
             try {
-                const bool succeeded = change(faulty);
-                EXPECT_NE(succeeded, struck);
+                succeeded = change(faulty);
             } catch (const Killed&) {
             }
-            check(struck);
+            check(struck, succeeded);
         }
         EXPECT_GT(step, 2);
     }
@@ -127,9 +132,12 @@ TEST_F(FileStorageTest, AWriteThatFailsOrIsKilledAtAnyStepLeavesTheOldObjectOrTh
     for (const Mishap mishap : {Mishap::failure, Mishap::kill}) {
         atEveryStep(
             mishap, [](FileStorage& faulty) { return faulty.write("slot", day(3), anyObject); },
-            [&](bool struck) {
+            [&](Struck struck, std::optional<bool> succeeded) {
                 const json found = contentOf("slot.json");
-                EXPECT_TRUE(found == day(3) || (struck && found == day(2))) << found;
+                if (succeeded) {
+                    EXPECT_EQ(*succeeded, struck != Struck::step) << "a sync that fails leaves the new file in place";
+                }
+                EXPECT_TRUE(found == day(3) || (!succeeded.value_or(false) && found == day(2))) << found;
                 EXPECT_TRUE(json::accept(textOf("slot.json.previous")));
 
                 EXPECT_TRUE(storage().write("slot", day(4), anyObject));
@@ -144,9 +152,12 @@ TEST_F(FileStorageTest, AnEraseNeverLetsAnOlderVersionComeBack) {
     for (const Mishap mishap : {Mishap::failure, Mishap::kill}) {
         atEveryStep(
             mishap, [](FileStorage& faulty) { return faulty.erase("slot", anyObject); },
-            [&](bool struck) {
+            [&](Struck struck, std::optional<bool> succeeded) {
                 const auto found = storage().read("slot", anyObject);
-                EXPECT_TRUE(!found || (struck && found == day(2)));
+                if (succeeded) {
+                    EXPECT_EQ(*succeeded, struck == Struck::no);
+                }
+                EXPECT_TRUE(!found || (struck != Struck::no && found == day(2)));
             });
     }
     EXPECT_TRUE(files().empty());
@@ -205,18 +216,48 @@ TEST_F(FileStorageTest, NeitherWritingNorErasingDestroysADamagedFile) {
     EXPECT_EQ(textOf("slot.json.damaged-2"), "third");
 }
 
-TEST_F(FileStorageTest, AFileThatCannotBeReadForNowIsNotLost) {
-    struct BusyDisk : Disk {
-        std::error_code read(const Path&, std::string&) override { return std::make_error_code(std::errc::io_error); }
+TEST_F(FileStorageTest, AFolderThatCannotBeSyncedKeepsTheSaveAndSaysItMayNotSurviveAPowerCut) {
+    struct UnsyncedDisk : Disk {
+        std::error_code syncFolder(const Path&) override { return std::make_error_code(std::errc::io_error); }
     };
     startWithDays1And2();
-    FileStorage busy(folder, std::make_unique<BusyDisk>());
+    FileStorage unsynced(folder, std::make_unique<UnsyncedDisk>());
 
-    EXPECT_EQ(busy.read("slot", anyObject), std::nullopt);
-    EXPECT_EQ(storage().read("slot", anyObject), day(2));
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(unsynced.write("slot", day(3), anyObject));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Saved [^\n]*slot.json.previous, but it may not survive a power cut: [^\n]*\n"
+                                      "Saved [^\n]*slot.json, but it may not survive a power cut: [^\n]*\n"));
+    EXPECT_EQ(storage().read("slot", anyObject), day(3));
+}
 
-    EXPECT_TRUE(busy.write("slot", day(9), anyObject));
-    EXPECT_EQ(contentOf("slot.json.damaged-1"), day(2));
+TEST_F(FileStorageTest, ALinkPlantedAtATemporaryFileIsNotWrittenThrough) {
+    startWithDays1And2();
+    const fs::path outside = root.path() / "outside";
+    std::ofstream(outside) << "not a save";
+    for (const std::string suffix : {".new-", ".previous.new-"})
+        fs::create_symlink(outside, folder / ("slot.json" + suffix + std::to_string(::getpid())));
+
+    EXPECT_TRUE(storage().write("slot", day(3), anyObject));
+    EXPECT_EQ(textOf("../outside"), "not a save");
+    EXPECT_EQ(files(), (std::set<std::string>{"slot.json", "slot.json.previous"}));
+    EXPECT_FALSE(fs::is_symlink(folder / "slot.json"));
+    EXPECT_EQ(storage().read("slot", anyObject), day(3));
+    EXPECT_EQ(contentOf("slot.json.previous"), day(2));
+
+    // Nor one planted between the removal of what was in the way and the making of the file.
+    struct RacedDisk : Disk {
+        explicit RacedDisk(fs::path outside) : outside(std::move(outside)) {}
+        std::error_code remove(const Path& file) override {
+            const std::error_code error = Disk::remove(file);
+            if (file.string().find(".new-") != std::string::npos) fs::create_symlink(outside, file);
+            return error;
+        }
+        fs::path outside;
+    };
+    EXPECT_FALSE(FileStorage(folder, std::make_unique<RacedDisk>(outside)).write("slot", day(4), anyObject));
+    EXPECT_EQ(textOf("../outside"), "not a save");
+    EXPECT_EQ(storage().read("slot", anyObject), day(3));
 }
 
 TEST_F(FileStorageTest, TwoProgramsWritingToOneFolderNeverSpoilEachOthersFiles) {

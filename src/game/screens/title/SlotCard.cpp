@@ -23,8 +23,10 @@ void SlotCard::refresh() {
     if (rankText) std::exchange(rankText, nullptr)->removeFromParent();
 
     const auto labels = gameObj.userData->loadLabelsForSlot(slot);
-    card.text("name_txt").setText(labels ? labels->name : "Empty Slot");
-    card.child("new_btn").visible = !labels;
+    // A slot that cannot be read is kept for when it can be, and offers nothing until then.
+    const bool isUnreadable = !labels && gameObj.userData->isSlotUnreadable(slot);
+    card.text("name_txt").setText(labels ? labels->name : (isUnreadable ? "Unreadable" : "Empty Slot"));
+    card.child("new_btn").visible = !labels && !isUnreadable;
     figures.visible = card.child("select_btn").visible = card.child("delete_btn").visible = labels.has_value();
     if (!labels) return;
 

@@ -95,7 +95,11 @@ void SlotSelectScreen::clickNew(int slot) {
 }
 
 void SlotSelectScreen::clickSelect(int slot) {
-    gameObj.userData->loadData(slot);
+    // One that could be read a moment ago may fail now; the list then shows it as it is.
+    if (!gameObj.userData->loadData(slot)) {
+        showSlots();
+        return;
+    }
     isNewSlot = false;
     gameObj.soundManager->playCachedSound("dropticket.wav");
     startClosing();
