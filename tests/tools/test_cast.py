@@ -33,6 +33,19 @@ class Doll(unittest.TestCase):
                 left, top, right, _ = stride.getchannel("A").point(lambda alpha: alpha > faint).getbbox()
                 self.assertTrue(min(left, top) >= margin and right <= width + margin, row["name"])
 
+    def test_in_full_stride_the_near_hand_swings_along_the_thigh(self):
+        # Frame 4 puts the near foot forward and so the near arm back; frame 5 swings it forward.
+        faint, shoulder = 90, 40
+        for row in cast():
+            person, hands = Person(row), []
+            for pose in customers.walking_poses(person)[4:]:
+                arm = body.Figure(person, pose, MOODS["neutral"], sideways=True).arm(1)
+                hands.append(picture(arm, (-100, -shoulder, 200, 160)).getchannel("A").point(
+                    lambda alpha: alpha > faint).getbbox())
+            below_hips = hands[0][3] - shoulder - (person.build.trunk - body.SHOULDER_Y)
+            self.assertGreater(below_hips, 4, row["name"])
+            self.assertGreater(hands[0][0] - hands[1][0], 24, row["name"])
+
     def test_a_face_or_a_body_turned_toward_the_left_has_no_seam_down_its_middle(self):
         turns = {"face": on_a_ball(body.FACE_ANGLE, 42, 17),
                  "body": on_a_barrel(29, body.NARROWING, 29 * body.FRONT_AT)}

@@ -8,6 +8,9 @@ from .cast.poses import POSES
 from .cast.wardrobe import Person, row_of
 
 SIZE = (36, 36)
+# The caption's letters are 26 units high, so that at half size its figures stand over the least height of text.
+# Their widths, and the room left and right of them.
+CAPTION_LETTERS, CAPTION_PAD = {"1": 9.5, "%": 19.5, "": 13.5}, 13
 # For a group of each size: the scale of its heads, and their places from back to front.
 HUDDLES = {
     1: (0.38, [(0, 5)]),
@@ -34,13 +37,13 @@ def bake_locked(out):
 
 
 def _device(row):
-    """The subject, which moves up to make room when it has a caption."""
+    """The subject, which moves up and shrinks to make room when it has a caption."""
     subject = _heads(row["people"]) + (use(row["subject"]) if row["subject"] else "")
     caption = row["caption"]
     if not caption:
         return group(subject, scale=1.06)
-    width = 12 + 9 * len(caption) + 4 * caption.count("%")
-    return group(subject, y=-5, scale=0.9) + use("badges/medals.svg#caption", caption=caption, width=width)
+    width = min(CAPTION_PAD + sum(CAPTION_LETTERS.get(letter, CAPTION_LETTERS[""]) for letter in caption), 70)
+    return group(subject, y=-9, scale=0.78) + use("badges/medals.svg#caption", caption=caption, width=width)
 
 
 def _heads(names):

@@ -100,7 +100,11 @@ class Figure:
 
     def _trunk(self):
         build, shape = self._build, f"build-{self._build.name}"
-        cut = group(part("clothes", self._person.cut), x=self._turn * 0.3, waist=build.trunk)
+        # Seen from the side, a cut that bares the shoulders has a form of its own, with a hole round the near arm.
+        turned = self._sideways and optional("clothes", f"{self._person.cut}-turned")
+        near_arm = self._chest.source(build.shoulders * SHOULDERS_AT[1])
+        armhole = {"armhole": near_arm, "arm": build.arm} if turned else {}
+        cut = group(turned or part("clothes", self._person.cut), x=self._turn * 0.3, waist=build.trunk, **armhole)
         shade = f'<g {SHADE} transform="translate(-9 -8)">{part("clothes", shape)}</g>'
         over = group(self._person.extras("trunk"), x=self._turn * 0.2)
         half = build.arm * 0.62

@@ -27,11 +27,14 @@ def bake(out, row):
     out.sheet(f"thumbs/{name}_t2.png", _thumbnail(empty_handed, met=False), THUMB)
 
 
-def _swung(side, angle, bend=14):
-    """An arm of a figure that faces left, swung forward by `angle` degrees, or back if it is negative."""
-    upper, lower = 28, 26
+def _swung(side, angle):
+    """An arm of a figure that faces left, swung forward by `angle` degrees, or back if it is negative.
+
+    It is long enough to hang past the hips, so that the hand swings along the thigh; going forward the elbow bends.
+    """
+    upper, lower = 32, 31
     elbow = -math.sin(math.radians(angle)) * upper, math.cos(math.radians(angle)) * upper
-    forearm = math.radians(angle + bend)
+    forearm = math.radians(angle + 6 + max(0, angle) * 0.6)
     wrist = elbow[0] - math.sin(forearm) * lower, elbow[1] + math.cos(forearm) * lower
     # The far arm (-1) reaches outward when it swings forward, the near one when it swings back.
     return Arm((side * elbow[0], elbow[1]), (side * wrist[0], wrist[1]))
@@ -43,16 +46,17 @@ def _walking(far, near, legs, **pose):
 
 
 # The walk in profile, one pose a frame of the sheet: standing; two frames that lift the far heel, to wait or to lead
-# into a stride; the near foot passing under the body; the near foot forward; the far foot forward.
+# into a stride; the near foot passing under the body; the near foot forward; the far foot forward. Each arm swings
+# against its leg.
 _PLANTED_BACK, _PASSING = Leg((4, 0), (9, 0)), Leg((-13, -9), (-5, -17), -14)
 _HEEL_DOWN, _TOE_OFF = Leg((-15, -2), (-26, -3), 24), Leg((9, 0), (28, -9), -34)
 WALK = [
     _walking(3, -2, (Leg((-1, 0), (-4, 0)), Leg((1, 0), (3, 0)))),
-    _walking(-3, 4, (Leg((-3, -1), (-5, -2), 10), Leg((1, 0), (3, 0))), tilt=0.7, nod=0.5),
-    _walking(-9, 10, (Leg((-7, -2), (-9, -4), 20), Leg((2, 0), (4, 0))), tilt=1.4, nod=1, lean=-1),
-    _walking(8, -6, (_PLANTED_BACK, _PASSING), lean=-2, tilt=-1),
-    _walking(24, -22, (_TOE_OFF, _HEEL_DOWN), lean=-2, tilt=-1),
-    _walking(-20, 24, (_HEEL_DOWN, _TOE_OFF), lean=-3, tilt=2.5),
+    _walking(-4, 6, (Leg((-3, -1), (-5, -2), 10), Leg((1, 0), (3, 0))), tilt=0.7, nod=0.5),
+    _walking(-12, 14, (Leg((-7, -2), (-9, -4), 20), Leg((2, 0), (4, 0))), tilt=1.4, nod=1, lean=-1),
+    _walking(10, -8, (_PLANTED_BACK, _PASSING), lean=-2, tilt=-1),
+    _walking(30, -28, (_TOE_OFF, _HEEL_DOWN), lean=-2, tilt=-1),
+    _walking(-26, 32, (_HEEL_DOWN, _TOE_OFF), lean=-3, tilt=2.5),
 ]
 
 
@@ -61,13 +65,18 @@ def _small_figure(person, pose, mood):
     return group(Figure(person, pose, mood, SMALL_TURN, SMALL_OUTLINE, sideways=True).whole(), scale=SMALL_SCALE)
 
 
+def walking_poses(person):
+    """The poses of the small frames: the walk, with a prop or a manner that keeps the far arm still."""
+    still = {"left": HOLD} if person.prop else MANNERS[person.manner].stroll
+    return [pose._replace(**still) for pose in WALK]
+
+
 def small_frames(person):
     """Frames 0 to 2 stand; a walk goes 0, 1, 2, 5, 2, 1, 0, 3, 4, 3."""
-    still = {"left": HOLD} if person.prop else MANNERS[person.manner].stroll
     # The game lifts a walker at each stride. A stride that sank would cancel that, and he would seem to glide.
     mood = MOODS["neutral"]._replace(gaze=(-2.5, 0))
-    return [group(_small_figure(person, pose._replace(**still), mood), x=SMALL[0] / 2 + 1, y=SOLES_Y)
-            for pose in WALK]
+    return [group(_small_figure(person, pose, mood), x=SMALL[0] / 2 + 1, y=SOLES_Y)
+            for pose in walking_poses(person)]
 
 
 def _large_frames(person):

@@ -32,7 +32,7 @@ def front(person, mood, turn, turned=None):
         group(_pair(part("faces", "cheek")), person.extras("skin"), x=turn * 0.7),
         group(person.extras("jaw"), x=turn * 0.15),
         group(_features(person, mood), x=turn),
-        group(_under_hat(person, part("hair", person.hair)), x=turn * 0.15),
+        group(_under_hat(person, _hair(person)), x=turn * 0.15),
         _ears(person.extras("ears"), turn),
         group(_brows(person, mood), person.extras("eyes"), x=turn),
         group(part("hats", person.hat), x=turn * 0.15) if person.hat else "",
@@ -52,7 +52,7 @@ def _turned(person, mood, turned):
     head = group(
         part("faces", f"face-{person.face}"), _hair_shadow(person, 0), ear,
         group(person.extras("jaw"), x=turned.at(0) * 0.25), across, nose,
-        group(_under_hat(person, part("hair", person.hair)), x=HAIR_SLIDE),
+        group(_under_hat(person, _hair(person)), x=HAIR_SLIDE),
         group(person.extras("ears"), x=NEAR_EAR),
         group(part("hats", person.hat), x=HAIR_SLIDE) if person.hat else "",
         skin=mix(person.colours["skin"], ANGER, mood.flush))
@@ -62,7 +62,7 @@ def _turned(person, mood, turned):
 def _hair_shadow(person, turn):
     if data("hair", person.hair, "shadow") == "no":
         return ""
-    hair = group(part("hair", person.hair), x=turn * 0.15 + 1, y=4.5, hair="var(--skin-dark)", hat="var(--skin-dark)")
+    hair = group(_hair(person), x=turn * 0.15 + 1, y=4.5, hair="var(--skin-dark)", hat="var(--skin-dark)")
     return (f'<clipPath id="face">{group(part("faces", f"face-{person.face}"), scale=0.975)}</clipPath>'
             f'<g clip-path="url(#face)" stroke="none" data-shade="0">{hair}</g>')
 
@@ -79,8 +79,17 @@ def _ears(content, turn):
     return group(_pair(content), x=-turn * 0.3) if content else ""
 
 
+def _brim(person):
+    return person.hat and data("hats", person.hat, "covers")
+
+
+def _hair(person):
+    """The hair over the face, in the form it takes under a brim if it has one."""
+    return (_brim(person) and optional("hair", f"{person.hair}-hatted")) or part("hair", person.hair)
+
+
 def _under_hat(person, hair):
-    brim = person.hat and data("hats", person.hat, "covers")
+    brim = _brim(person)
     if not brim:
         return hair
     name = f"below{brim}"

@@ -128,18 +128,18 @@ class Manner(NamedTuple):
     worried: tuple
     upset: tuple
     angry: tuple
-    stroll: dict = {}  # The arms, left or right, that keep still in the lobby.
+    stroll: dict = {}  # The far arm's pose if it keeps still in the lobby; the near one always swings.
 
 
 MANNERS = {
     "sunny": Manner("smile", Pose(), "explain", ("cheer", "overjoyed"), ("thumb", "happy"),
                     ("scratch", "wince"), ("slump", "upset"), ("fists", "angry")),
     "shy": Manner("small", Pose(), "heart", ("cheeks", "smitten"), ("clasp", "content"),
-                  ("think", "worried"), ("slump", "upset"), ("fists", "angry"), {"left": FOLDED, "right": FOLDED}),
+                  ("think", "worried"), ("slump", "upset"), ("fists", "angry"), {"left": FOLDED}),
     "bold": Manner("wide", Pose(HANG, ON_HIP), "finger", ("flex", "starstruck"), ("thumb", "happy"),
                    ("scratch", "worried"), ("cross", "sulky"), ("fists", "angry")),
     "posh": Manner("small", Pose(), "finger", ("cheer", "smitten"), ("heart", "content"),
                    ("think", "wince"), ("cross", "sulky"), ("scold", "angry")),
     "cool": Manner("smirk", Pose(HANG, ON_HIP), "explain", ("cheer", "starstruck"), ("thumb", "wink"),
-                   ("shrug", "wince"), ("cross", "sulky"), ("scold", "angry"), {"right": ON_HIP}),
+                   ("shrug", "wince"), ("cross", "sulky"), ("scold", "angry"), {"left": ON_HIP}),
 }

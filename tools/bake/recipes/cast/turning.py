@@ -22,6 +22,13 @@ class Stretch:
         middle, stretch = self._stretches[-1 if x < 0 else 1]
         return middle + stretch * x
 
+    def source(self, x):
+        """Where in the drawing a point lies that comes to lie at `x`."""
+        middle, stretch = self._stretches[1]
+        if x < middle:
+            middle, stretch = self._stretches[-1]
+        return (x - middle) / stretch
+
     def apply(self, content):
         pieces = []
         for side, name, left in _HALVES:
