@@ -6,24 +6,41 @@
 
 namespace game {
 
-/// The one-off help frames of the days after the first. A save keeps a learned flag for each in this order, so a new
-/// frame goes at the end: moving one would hand an old save's lessons to the wrong frames.
+// The one-off help frames of the days after the first, each named by its label in `trainingMC`: the one list makes
+// both the enum and the labels, so there is no frame without a label. A save keeps a learned flag for each in this
+// order, so a new frame goes at the end: moving one would hand an old save's lessons to the wrong frames.
+// - trashbuild is shown at the topping station, where its trash is;
+// - grilltimer is about the blend alarms of the mix station, whatever the name says.
+#define VELLORA_HELP_FRAMES(FRAME) \
+    FRAME(ticketbuttons)           \
+    FRAME(tickettray)              \
+    FRAME(tickettrayclose)         \
+    FRAME(cups)                    \
+    FRAME(trashbuild)              \
+    FRAME(closer)                  \
+    FRAME(critic)                  \
+    FRAME(boostbutton)             \
+    FRAME(grilltimer)              \
+    FRAME(ribbon)                  \
+    FRAME(chunky)                  \
+    FRAME(smooth)
+
 enum class HelpFrame {
-    ticketbuttons,
-    tickettray,
-    tickettrayclose,
-    cups,
-    trashbuild,  ///< Shown at the topping station, where its trash is.
-    closer,
-    critic,
-    boostbutton,
-    grilltimer,  ///< The blend alarms of the mix station, whatever the name says.
-    ribbon,
-    chunky,
-    smooth,
+#define VELLORA_ENUMERATOR(name) name,
+    VELLORA_HELP_FRAMES(VELLORA_ENUMERATOR)
+#undef VELLORA_ENUMERATOR
 };
 
-inline constexpr int helpFrameCount = static_cast<int>(HelpFrame::smooth) + 1;
+/// The frames' labels, in the order of their flags.
+inline constexpr std::array helpFrameLabels{
+#define VELLORA_LABEL(name) std::string_view{#name},
+    VELLORA_HELP_FRAMES(VELLORA_LABEL)
+#undef VELLORA_LABEL
+};
+
+#undef VELLORA_HELP_FRAMES
+
+inline constexpr int helpFrameCount = static_cast<int>(helpFrameLabels.size());
 
 /// Where the frame's flag stands in a save.
 [[nodiscard]] constexpr int flagOf(HelpFrame frame) {
@@ -32,10 +49,7 @@ inline constexpr int helpFrameCount = static_cast<int>(HelpFrame::smooth) + 1;
 
 /// The frame's label in `trainingMC`.
 [[nodiscard]] constexpr std::string_view labelOf(HelpFrame frame) {
-    constexpr std::array<std::string_view, helpFrameCount> labels{
-        "ticketbuttons", "tickettray",  "tickettrayclose", "cups",   "trashbuild", "closer",
-        "critic",        "boostbutton", "grilltimer",      "ribbon", "chunky",     "smooth"};
-    return labels.at(static_cast<std::size_t>(flagOf(frame)));
+    return helpFrameLabels.at(static_cast<std::size_t>(flagOf(frame)));
 }
 
 /// All of them, in the order of their flags.
