@@ -66,7 +66,7 @@ enum : int {
 class Steps {
 public:
     constexpr Steps() = default;
-    constexpr Steps(std::initializer_list<int> steps) {  // NOLINT(google-explicit-constructor): a list of steps is one
+    constexpr Steps(std::initializer_list<int> steps) {  // Not explicit: a list of steps is one
         for (const int step : steps) {
             if (step < 1 || step > last) throw std::out_of_range("no such training step");
             mask |= std::uint64_t{1} << step;

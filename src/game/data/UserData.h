@@ -159,7 +159,7 @@ public:
     void earnBadge(int badge, std::int64_t reward);
     [[nodiscard]] int getTotalBadgesEarned() const;
 
-    // Context training, by the name of its help frame; other names are ignored
+    // Context training: whether a help frame was learned, kept at the frame's flag in the save
     [[nodiscard]] bool hasTrained(HelpFrame frame) const;
     void setTrained(HelpFrame frame);
 

@@ -30,7 +30,7 @@ Bytes encoded(const Bytes& rgba, int width, int height, int filter, int colourTy
     Bytes file;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {  // NOLINT(cert-err52-cpp): libpng reports its errors so
+    if (setjmp(png_jmpbuf(png))) {  // libpng reports its errors so
         png_destroy_write_struct(&png, &info);
         throw std::runtime_error("Cannot write the test picture");
     }
