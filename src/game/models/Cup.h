@@ -24,9 +24,6 @@ class Ticket;
 /// the next one. Stations share it through `CupPtr`, since for a few frames of a hand-off two of them hold it.
 class Cup : public std::enable_shared_from_this<Cup> {
 public:
-    static constexpr int TOTAL_TIME_BLENDING = 3600;  ///< frames
-    static constexpr int TIME_DIVISIONS = 4;          ///< chunky, regular and smooth are the first three quarters
-    static constexpr double MOUTH_WIDTH = 90;
     static constexpr double BASE_WIDTH = 64;
     static constexpr double cupWidth = 100;
     static constexpr double mixScale = 0.75;

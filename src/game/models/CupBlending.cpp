@@ -1,7 +1,7 @@
 #include "game/models/CupBlending.h"
 
 #include "engine/Math.h"
-#include "game/models/Cup.h"
+#include "game/models/CupContents.h"
 
 namespace game {
 namespace {
@@ -28,7 +28,7 @@ CupBlending::CupBlending(const CupFilling& filling, const CupContents& contents,
       clip(inside.add<engine::Container>()),
       syrup(filling.syrupBlendSheet(), *clip),
       mixable(filling.mixableBlendSheet(), *clip) {
-    clip->moveTo({Cup::MOUTH_WIDTH / 2, -contents.surface()});
+    clip->moveTo({CupMeasures::MOUTH_WIDTH / 2, -contents.surface()});
 }
 
 void CupBlending::update(int rate) {

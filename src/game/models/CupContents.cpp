@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/models/Cup.h"
-
 namespace game {
 namespace {
 
@@ -40,7 +38,7 @@ void CupContents::blend(int time) {
 }
 
 double CupContents::getPercentBlended() const {
-    return std::min(1.0, static_cast<double>(totalTimeBlended) / Cup::TOTAL_TIME_BLENDING);
+    return std::min(1.0, static_cast<double>(totalTimeBlended) / CupContents::TOTAL_TIME_BLENDING);
 }
 
 }  // namespace game

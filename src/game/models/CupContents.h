@@ -8,6 +8,8 @@ namespace game {
 
 /// What differs between the three cups. Heights are in units above the cup's bottom.
 struct CupMeasures {
+    static constexpr double MOUTH_WIDTH = 90;  ///< the same for every cup
+
     double targetFillAmount = 0;  ///< the ideal height of the ice cream
     double maxMixRiseAmount = 0;  ///< blending lifts it no higher
     double cupHeight = 0;         ///< the rim
@@ -20,6 +22,8 @@ struct CupMeasures {
 /// All that the build and mix stations leave in a cup, as plain values. A pour's `fraction` is where the meter stood,
 /// from 0 to 1; 0.5 is perfect.
 struct CupContents {
+    static constexpr int TOTAL_TIME_BLENDING = 3600;  ///< frames
+    static constexpr int TIME_DIVISIONS = 4;          ///< chunky, regular and smooth are the first three quarters
     static constexpr double RISE_FOR_MIXING = 25;
     static constexpr double OFFSET_FILL_RANGE = 20;
 

@@ -16,7 +16,7 @@ namespace {
 
 using namespace game;
 
-constexpr int blendQuarter = Cup::TOTAL_TIME_BLENDING / Cup::TIME_DIVISIONS;
+constexpr int blendQuarter = CupContents::TOTAL_TIME_BLENDING / CupContents::TIME_DIVISIONS;
 /// Further off than this, a cup is nearer to another blend.
 constexpr int blendTolerance = blendQuarter / 2;
 

@@ -8,7 +8,7 @@ namespace {
 
 using Side = PourNode::Side;
 
-constexpr double halfMouth = Cup::MOUTH_WIDTH / 2;
+constexpr double halfMouth = CupMeasures::MOUTH_WIDTH / 2;
 constexpr double halfBase = Cup::BASE_WIDTH / 2;
 constexpr double quarterWidth = halfMouth / 2;
 constexpr double heightMapOffsetY = -2;  ///< the pile starts just above the ice cream

@@ -6,7 +6,7 @@
 #include "game/api/utils/ListUtility.h"
 #include "game/data/FoodData.h"
 #include "game/data/ToppingData.h"
-#include "game/models/Cup.h"
+#include "game/models/CupContents.h"
 
 namespace game::Grading {
 namespace {
@@ -27,7 +27,7 @@ constexpr int costPerMeterPercent = 3;
 
 constexpr int freeMeterError = 7;  ///< percent
 
-constexpr int blendDivision = Cup::TOTAL_TIME_BLENDING / Cup::TIME_DIVISIONS;
+constexpr int blendDivision = CupContents::TOTAL_TIME_BLENDING / CupContents::TIME_DIVISIONS;
 constexpr int freeBlendError = 150;
 
 constexpr int freeShareError = 15;  ///< percent of a layer
@@ -37,7 +37,7 @@ struct Slot {
     double x;
     double freeDistance;
 };
-constexpr std::array<Slot, 3> slots{{{-Cup::MOUTH_WIDTH / 4, 10}, {0, 4}, {Cup::MOUTH_WIDTH / 4, 10}}};
+constexpr std::array<Slot, 3> slots{{{-CupMeasures::MOUTH_WIDTH / 4, 10}, {0, 4}, {CupMeasures::MOUTH_WIDTH / 4, 10}}};
 constexpr std::size_t leftSlot = 0;
 constexpr std::size_t centreSlot = 1;
 constexpr std::size_t rightSlot = 2;

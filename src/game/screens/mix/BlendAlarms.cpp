@@ -159,7 +159,8 @@ void BlendAlarms::removeBlenderTimer(int blender) {
 
 void BlendAlarms::check(int blender, double progress) {
     Stuck& alarm = stuck.at(blender);
-    if (alarm.isRinging || !alarm.kind || progress * Cup::TIME_DIVISIONS < static_cast<int>(*alarm.kind)) return;
+    if (alarm.isRinging || !alarm.kind || progress * CupContents::TIME_DIVISIONS < static_cast<int>(*alarm.kind))
+        return;
 
     alarm.isRinging = true;
     gameObj.hud->showTimerAlert();

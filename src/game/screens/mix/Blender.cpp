@@ -50,7 +50,7 @@ void Blender::update(int rate) {
 }
 
 int Blender::quarterFrame() const {
-    return meterFramesPerQuarter * engine::floorToInt(progress() * Cup::TIME_DIVISIONS);
+    return meterFramesPerQuarter * engine::floorToInt(progress() * CupContents::TIME_DIVISIONS);
 }
 
 void Blender::updateMeter() {
