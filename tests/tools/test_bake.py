@@ -164,3 +164,11 @@ class Incremental(WithSources):
         self.assertTrue((self.out / "b").exists())
         self.bake(a)
         self.assertEqual(sorted(path.name for path in self.out.glob("[!.]*")), ["a", "foreign"])
+
+    def test_it_runs_as_many_workers_at_once_as_the_build_may(self):
+        processors = runner.os.cpu_count() or 1
+        for environment, workers in [({"CMAKE_BUILD_PARALLEL_LEVEL": "3"}, 3), ({"MAKEFLAGS": "-k -j2 --no-print"}, 2),
+                                     ({"CMAKE_BUILD_PARALLEL_LEVEL": "4", "MAKEFLAGS": "-j2"}, 4),
+                                     ({"CMAKE_BUILD_PARALLEL_LEVEL": "", "MAKEFLAGS": "-j"}, processors),
+                                     ({"CMAKE_BUILD_PARALLEL_LEVEL": "0"}, processors), ({}, processors)]:
+            self.assertEqual(runner.default_workers(environment), workers, environment)

@@ -48,11 +48,22 @@ def _parse_options():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, default=Path("build/assets"), help="the folder to fill")
     parser.add_argument("--only", action="append", metavar="PATTERN", help="jobs whose name contains this glob")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="how many to run at once")
+    parser.add_argument("--jobs", type=int, default=default_workers(os.environ), help="how many to run at once")
     parser.add_argument("--cache", default=os.environ.get("VELLORA_BAKE_CACHE"), help="where results are kept")
     parser.add_argument("--list", action="store_true", help="name the jobs and bake nothing")
     parser.add_argument("--picture-folder", action="store_true", help="name the folder of the packaged pictures")
     return parser.parse_args()
+
+
+def default_workers(environment):
+    """As many as the build may run at once: its CMAKE_BUILD_PARALLEL_LEVEL, or make's -j; else one a processor."""
+    level = environment.get("CMAKE_BUILD_PARALLEL_LEVEL", "")
+    if level.isdigit() and int(level) > 0:
+        return int(level)
+    for flag in environment.get("MAKEFLAGS", "").split():
+        if flag.startswith("-j") and flag[2:].isdigit() and int(flag[2:]) > 0:
+            return int(flag[2:])
+    return os.cpu_count() or 1
 
 
 def bake(jobs, cache, out, workers, complete):
