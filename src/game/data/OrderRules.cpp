@@ -68,33 +68,6 @@ private:
 constexpr int mostCriticPours = 3;
 constexpr double fullRowChance = 0.5;
 
-// The order of these two lists, as of every list that the critic draws from, decides what each day's draws mean.
-Ids criticCreams() {
-    return {TOPPING_WHIPPEDCREAM, TOPPING_CHOCOLATECREAM, TOPPING_STRAWBERRYCREAM, TOPPING_LEMONCREAM,
-            TOPPING_MAUICREAM};
-}
-
-Ids criticPours() {
-    return {TOPPING_CHOCOLATE_SAUCE,
-            TOPPING_BUTTERSCOTCH_SAUCE,
-            TOPPING_BLUEBERRY_SAUCE,
-            TOPPING_STRAWBERRY_SAUCE,
-            TOPPING_SUGARPLUM_SAUCE,
-            TOPPING_CREAMSICLE_SAUCE,
-            TOPPING_KEYLIME_SAUCE,
-            TOPPING_MANGO_SAUCE,
-            TOPPING_WHITECHOCOLATE_SAUCE,
-            TOPPING_LOLLIPOP,
-            TOPPING_NUTS,
-            TOPPING_SPRINKLES,
-            TOPPING_MINTS,
-            TOPPING_CHIPS,
-            TOPPING_CHARMS,
-            TOPPING_COCONUT,
-            TOPPING_DERPS,
-            TOPPING_POMEGRANATE};
-}
-
 /// One to three sauces and shaker toppings, never the same twice running.
 Ids drawPours(CriticDice& dice, const Ids& candidates) {
     const auto count = static_cast<std::size_t>(std::ceil(mostCriticPours * dice.randomize()));
@@ -112,6 +85,34 @@ PlaceableRow drawRow(CriticDice& dice, const Ids& candidates) {
 }
 
 }  // namespace
+
+const Ids& criticCreams() {
+    static const Ids ids{TOPPING_WHIPPEDCREAM, TOPPING_CHOCOLATECREAM, TOPPING_STRAWBERRYCREAM, TOPPING_LEMONCREAM,
+                         TOPPING_MAUICREAM};
+    return ids;
+}
+
+const Ids& criticPours() {
+    static const Ids ids{TOPPING_CHOCOLATE_SAUCE,
+                         TOPPING_BUTTERSCOTCH_SAUCE,
+                         TOPPING_BLUEBERRY_SAUCE,
+                         TOPPING_STRAWBERRY_SAUCE,
+                         TOPPING_SUGARPLUM_SAUCE,
+                         TOPPING_CREAMSICLE_SAUCE,
+                         TOPPING_KEYLIME_SAUCE,
+                         TOPPING_MANGO_SAUCE,
+                         TOPPING_WHITECHOCOLATE_SAUCE,
+                         TOPPING_LOLLIPOP,
+                         TOPPING_NUTS,
+                         TOPPING_SPRINKLES,
+                         TOPPING_MINTS,
+                         TOPPING_CHIPS,
+                         TOPPING_CHARMS,
+                         TOPPING_COCONUT,
+                         TOPPING_DERPS,
+                         TOPPING_POMEGRANATE};
+    return ids;
+}
 
 CustomerOrder fitOrder(const CustomerOrder& favourite, const IngredientFilter& isUnlocked) {
     CustomerOrder order;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/data/CustomerOrder.h"
+#include "game/data/FoodData.h"
 
 namespace game {
 
@@ -16,5 +17,10 @@ using IngredientFilter = std::function<bool(std::string_view id)>;
 /// The food critic's order: random to the player, yet the same whenever it is asked for on one day.
 /// The filter must pass at least what a new career starts with.
 [[nodiscard]] CustomerOrder foodCriticOrder(int day, const IngredientFilter& isOnTheMenu);
+
+// What the critic draws the cream, and then the sauces and shaker toppings, from. The order of these lists, as of every
+// list that the critic draws from, decides what each day's draws mean.
+[[nodiscard]] const FoodData::Ids& criticCreams();
+[[nodiscard]] const FoodData::Ids& criticPours();
 
 }  // namespace game

@@ -1,17 +1,22 @@
 // The tables name one another's rows by text, so only these tests notice when they drift apart.
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "game/data/BadgeList.h"
 #include "game/data/FoodData.h"
+#include "game/data/OrderRules.h"
 #include "game/data/Ranks.h"
+#include "game/data/SheetTable.h"
 #include "game/data/ToppingData.h"
 #include "game/data/UnlockData.h"
 #include "game/data/customers/Roster.h"
+#include "game/screens/topping/BinStrip.h"
 
 namespace game {
 namespace {
@@ -45,6 +50,83 @@ TEST(Tables, EveryIngredientHasOneFamilyAndOneUnlockRow) {
     }
     EXPECT_EQ(rows.size(), 77U);
     EXPECT_EQ(rows, lockableIds());
+}
+
+using Set = std::set<std::string>;
+
+Set together(std::initializer_list<Ids> families) {
+    Set ids;
+    for (const Ids& family : families) ids.insert(family.begin(), family.end());
+    return ids;
+}
+
+/// The ingredients in the names of the preloaded sheets that begin and end so.
+Set sheetsNamed(std::string_view start, std::string_view end = "") {
+    Set ids;
+    for (const SheetInfo& sheet : sheetTable()) {
+        const std::string_view name = sheet.sheetName;
+        if (name.size() > start.size() + end.size() && name.starts_with(start) && name.ends_with(end))
+            ids.emplace(name.substr(start.size(), name.size() - start.size() - end.size()));
+    }
+    return ids;
+}
+
+/// The ids of a table of the art's sources, in its order.
+Ids idsIn(const std::string& table) {
+    std::ifstream file(std::string(VELLORA_ASSET_SOURCES) + "/food/" + table);
+    Ids ids;
+    bool isHeading = true;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with('#')) continue;
+        if (!std::exchange(isHeading, false)) ids.push_back(line.substr(0, line.find('\t')));
+    }
+    return ids;
+}
+
+Ids firstOf(const Ids& ids, std::size_t count, std::size_t from = 0) {
+    return {ids.begin() + static_cast<std::ptrdiff_t>(from), ids.begin() + static_cast<std::ptrdiff_t>(from + count)};
+}
+
+// An ingredient is named in many places. Each must know all of its family, or the ingredient is unlocked and ordered,
+// yet never offered, drawn or shown somewhere.
+TEST(Tables, EveryPlaceThatNamesAFamilyNamesAllOfIt) {
+    const Ids& sizes = getSheetSizes();
+    const Ids& blends = getSheetBlends();
+    const Ids& sauces = getSauces();
+    const Ids& creams = getCreams();
+    const Ids& shakers = getShakers();
+    const Ids& placeables = getSheetPlaceables();
+    Set buttons = sheetsNamed("buttons/", "_button");
+    buttons.erase("blank");
+    const struct {
+        const char* place;
+        Set ids;
+        Set family;
+    } places[] = {
+        {"the cream bins", together({BinStrip::offeredIn(BinStrip::Mode::cream)}), together({creams})},
+        {"the topping bins", together({BinStrip::offeredIn(BinStrip::Mode::topping)}), together({sauces, shakers})},
+        {"the placeable bins", together({BinStrip::offeredIn(BinStrip::Mode::placeables)}), together({placeables})},
+        {"the critic's creams", together({criticCreams()}), together({creams})},
+        {"the critic's toppings", together({criticPours()}), together({sauces, shakers})},
+        {"the machines' buttons", buttons, together({getMixables(), getSyrups()})},
+        {"the pieces", sheetsNamed("toppings/", "_pieces"), together({creams, shakers})},
+        {"the dropped toppings", sheetsNamed("toppings/drop_"), together({placeables})},
+        {"the bins' labels", sheetsNamed("top_bins/bin_"), together({creams, sauces, shakers})},
+        {"the nozzles", sheetsNamed("top_bins/nozzle_"), together({creams, sauces})},
+        {"the recited pictures", sheetsNamed("ticket/order_"), together({sizes, blends, creams, sauces})},
+        {"the recited shakers", sheetsNamed("ticket/ticket_", "_1"), together({shakers})},
+        {"the art of sauces", together({idsIn("sauces.tsv")}), together({sauces})},
+        {"the art of creams", together({idsIn("creams.tsv")}), together({creams})},
+        {"the art of shakers", together({idsIn("shakers.tsv")}), together({shakers})},
+        {"the art of placeables", together({idsIn("placeables.tsv")}), together({placeables})},
+    };
+    for (const auto& [place, ids, family] : places) EXPECT_EQ(ids, family) << place;
+
+    // These tables draw the ticket's cells in their order.
+    EXPECT_EQ(idsIn("cups.tsv"), sizes);
+    EXPECT_EQ(idsIn("blends.tsv"), blends);
+    EXPECT_EQ(idsIn("mixins.tsv"), firstOf(getSheetMixables(), 18));
+    EXPECT_EQ(idsIn("syrups.tsv"), firstOf(getSheetMixables(), 18, 18));
 }
 
 TEST(Tables, TicketCellsKeepTheirPlaces) {

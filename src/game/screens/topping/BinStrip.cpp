@@ -22,22 +22,6 @@ constexpr double farthestScroll = 500000;
 /// The tutorial starts a bin off, so that the player has to drag.
 constexpr double trainingOffset = -(Bin::spacing + 5);
 
-const Ids possibleWhippedCream{TOPPING_WHIPPEDCREAM, TOPPING_CHOCOLATECREAM, TOPPING_STRAWBERRYCREAM,
-                               TOPPING_LEMONCREAM, TOPPING_MAUICREAM};
-
-const Ids possibleToppings{// The shaker toppings
-                           TOPPING_SPRINKLES, TOPPING_NUTS, TOPPING_CHIPS, TOPPING_MINTS, TOPPING_COCONUT,
-                           TOPPING_LOLLIPOP, TOPPING_DERPS, TOPPING_CHARMS, TOPPING_POMEGRANATE,
-                           // The sauces
-                           TOPPING_CHOCOLATE_SAUCE, TOPPING_STRAWBERRY_SAUCE, TOPPING_BLUEBERRY_SAUCE,
-                           TOPPING_BUTTERSCOTCH_SAUCE, TOPPING_CREAMSICLE_SAUCE, TOPPING_KEYLIME_SAUCE,
-                           TOPPING_MANGO_SAUCE, TOPPING_SUGARPLUM_SAUCE, TOPPING_WHITECHOCOLATE_SAUCE};
-
-const Ids possiblePlaceables{PLACE_CHERRY,          PLACE_COOKIE,     PLACE_OREO,      PLACE_RAINBOWCOOKIE,
-                             PLACE_BLONDIE,         PLACE_GUMMIES,    PLACE_GUMMYWORM, PLACE_TRUFFLE,
-                             PLACE_BANANA,          PLACE_CLOUDBERRY, PLACE_MINT,      PLACE_PRETZEL,
-                             PLACE_STRAWBERRYWAFER, PLACE_SWIZZLE,    PLACE_WAFFLE};
-
 Ids unlockedOf(Ids ids, const UserData& userData) {
     std::erase_if(ids, [&](const std::string& id) { return !userData.hasTopping(id); });
     return ids;
@@ -54,14 +38,32 @@ std::optional<std::string_view> trainingTopping(const GameModule& gameObj) {
 
 }  // namespace
 
+const Ids& BinStrip::offeredIn(Mode mode) {
+    static const Ids creams{TOPPING_WHIPPEDCREAM, TOPPING_CHOCOLATECREAM, TOPPING_STRAWBERRYCREAM, TOPPING_LEMONCREAM,
+                            TOPPING_MAUICREAM};
+    static const Ids toppings{// The shaker toppings
+                              TOPPING_SPRINKLES, TOPPING_NUTS, TOPPING_CHIPS, TOPPING_MINTS, TOPPING_COCONUT,
+                              TOPPING_LOLLIPOP, TOPPING_DERPS, TOPPING_CHARMS, TOPPING_POMEGRANATE,
+                              // The sauces
+                              TOPPING_CHOCOLATE_SAUCE, TOPPING_STRAWBERRY_SAUCE, TOPPING_BLUEBERRY_SAUCE,
+                              TOPPING_BUTTERSCOTCH_SAUCE, TOPPING_CREAMSICLE_SAUCE, TOPPING_KEYLIME_SAUCE,
+                              TOPPING_MANGO_SAUCE, TOPPING_SUGARPLUM_SAUCE, TOPPING_WHITECHOCOLATE_SAUCE};
+    static const Ids placeables{PLACE_CHERRY,          PLACE_COOKIE,     PLACE_OREO,      PLACE_RAINBOWCOOKIE,
+                                PLACE_BLONDIE,         PLACE_GUMMIES,    PLACE_GUMMYWORM, PLACE_TRUFFLE,
+                                PLACE_BANANA,          PLACE_CLOUDBERRY, PLACE_MINT,      PLACE_PRETZEL,
+                                PLACE_STRAWBERRYWAFER, PLACE_SWIZZLE,    PLACE_WAFFLE};
+    if (mode == Mode::cream) return creams;
+    return mode == Mode::topping ? toppings : placeables;
+}
+
 BinStrip::BinStrip(GameModule& gameObj, engine::Container& clip)
     : gameObj(gameObj),
       clip(clip),
       scroller(gameObj, clip, CoastingScroller::Axis::x),
       nozzle(*gameObj.bitmapManager, clip),
-      lists{{Mode::cream, unlockedOf(possibleWhippedCream, *gameObj.userData)},
-            {Mode::topping, unlockedOf(possibleToppings, *gameObj.userData)},
-            {Mode::placeables, unlockedOf(possiblePlaceables, *gameObj.userData)}} {
+      lists{{Mode::cream, unlockedOf(offeredIn(Mode::cream), *gameObj.userData)},
+            {Mode::topping, unlockedOf(offeredIn(Mode::topping), *gameObj.userData)},
+            {Mode::placeables, unlockedOf(offeredIn(Mode::placeables), *gameObj.userData)}} {
     for (int i = 0; i < numBins; ++i) bins.emplace_back(*gameObj.bitmapManager, clip);
     if (gameObj.training) makeTrainingHilite("training_pourhilite");
     populateToppings();

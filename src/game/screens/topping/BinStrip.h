@@ -22,6 +22,9 @@ public:
 
     BinStrip(GameModule& gameObj, engine::Container& clip);
 
+    /// All that a mode can offer, in the order of its bins; the strip holds what of it is unlocked.
+    [[nodiscard]] static const FoodData::Ids& offeredIn(Mode mode);
+
     void updateBins(bool isPouring);
 
     // The player's hand.
