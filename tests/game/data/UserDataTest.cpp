@@ -191,6 +191,36 @@ TEST_F(Progression, APurchaseNeedsThePriceAndIsWrittenAtOnce) {
     EXPECT_EQ(user.getBonusWaitOffset(), 37);
 }
 
+TEST_F(Progression, ACareerAtEveryCeilingComesBackWhole) {
+    edit([&](Profile& career) {
+        career.myRank = Profile::maxRank;
+        career.currentDay = career.lastRibbon = Profile::maxCount;
+        career.totalScore = career.totalTips = Profile::maxTotal;
+        // Entry 0 of the lists by roster or bonus index belongs to nothing.
+        const auto fill = [](SavedList& list, int value, int first = 1) {
+            for (int index = first; index < list.size(); ++index) list.set(index, value);
+        };
+        fill(career.customersUnlocked, 1);
+        fill(career.customerStars, maxCustomerStars);
+        fill(career.customerSeals, Seal::gold);
+        fill(career.customerVisits, Profile::maxCount);
+        fill(career.customerFirstVisit, Profile::maxCount);
+        fill(career.bonusUpgrades, 1);
+        for (SavedList* flags : {&career.toppingsUnlocked, &career.toppingsRevealed, &career.trainingFlags})
+            fill(*flags, 1, 0);
+        fill(career.medalProgress, Profile::maxCount, 0);
+        career.medalsEarned = SavedList(std::vector(badges.getNumberOfBadges(), 1));
+    });
+    const Profile career = user.getProfile();
+
+    user.saveData();
+    user.createNewSlot(2, "Lisbet", Worker::lisbet);
+    user.loadData(1);
+    EXPECT_EQ(user.getProfile(), career);
+    EXPECT_EQ(user.getCustomerStars(90), maxCustomerStars);
+    EXPECT_EQ(user.getTotalBadgesEarned(), 120);
+}
+
 TEST_F(Progression, ATrainingIsRememberedAtItsPlaceInTheSave) {
     user.setTrained(HelpFrame::smooth);
 

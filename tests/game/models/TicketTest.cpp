@@ -8,53 +8,70 @@ using engine::Point;
 
 namespace {
 
-TEST(TicketPictures, ItemsAndTheirCoversGoFromTheBottomUp) {
+TEST(TicketPictures, ItemsAndTheirCoversGoFromTheBottomUpOnBothTickets) {
     TestGame g;
     const BitmapManager& sheets = *g.game.bitmapManager;
     CustomerOrder order{"large", "smooth", "kiwi", "mintsyrup", {"lemoncream", "chocotop", "nuts"}, {}};
     order.addPlaceables("", "cherries", "waffle");
     order.addPlaceables("mint");
 
-    // Where each item belongs on the large ticket, and where its cell is found.
-    const auto cellOf = [](const FoodData::Ids& ids, std::string_view id, int columns, Point size) {
-        const auto [row, column] = std::div(static_cast<int>(std::ranges::find(ids, id) - ids.begin()), columns);
-        return engine::Rect{column * size.x, row * size.y, size.x, size.y};
+    // Where each item's cell is found, on the large ticket's sheet and the small one's.
+    struct Cells {
+        engine::Rect large, small;
     };
-    const auto pour = [&](auto id) { return cellOf(FoodData::getSheetPourables(), id, 12, {85, 26}); };
-    const auto mixable = [&](auto id) { return cellOf(FoodData::getSheetMixables(), id, 18, {34, 34}); };
-    const auto placeable = [&](auto id) { return cellOf(FoodData::getSheetPlaceables(), id, 15, {24, 24}); };
+    const auto cellsOf = [](const FoodData::Ids& ids, std::string_view id, int columns, Point large, Point small) {
+        const auto [row, column] = std::div(static_cast<int>(std::ranges::find(ids, id) - ids.begin()), columns);
+        return Cells{{column * large.x, row * large.y, large.x, large.y},
+                     {column * small.x, row * small.y, small.x, small.y}};
+    };
+    const auto pour = [&](auto id) { return cellsOf(FoodData::getSheetPourables(), id, 12, {85, 26}, {16, 3}); };
+    const auto mixable = [&](auto id) { return cellsOf(FoodData::getSheetMixables(), id, 18, {34, 34}, {5, 5}); };
+    const auto placeable = [&](auto id) { return cellsOf(FoodData::getSheetPlaceables(), id, 15, {24, 24}, {4, 4}); };
+    const auto size = cellsOf(FoodData::getSheetSizes(), "large", 3, {18, 17}, {3, 5});
     const struct {
         std::string sheet;
         int frame;
-        engine::Rect cell;
-        Point place;
+        Cells cells;
+        Point large, small;
         std::string cover;
     } items[] = {
-        {"size", 2, {0, 0, 18, 17}, {4, 200}, "sizecover"},
-        {"blend", 0, cellOf(FoodData::getSheetBlends(), "smooth", 3, {51, 17}), {27, 201}, "blendcover"},
-        {"mixables", 0, mixable("kiwi"), {7, 163}, "mixcover"},
-        {"mixables", 0, mixable("mintsyrup"), {48, 163}, "mixcover"},
-        {"pour", 0, pour("lemoncream"), {2, 135}, "redcover"},
-        {"pour", 0, pour("chocotop"), {2, 109}, "whitecover"},
-        {"pour", 0, pour("nuts"), {2, 83}, "redcover"},
-        {"placeables", 0, placeable("cherries"), {33, 58}, "whitecoverplace"},
-        {"placeables", 0, placeable("waffle"), {60, 58}, "whitecoverplace"},
-        {"placeables", 0, placeable("mint"), {6, 32}, "redcoverplace"},
+        {"size", 2, {{0, 0, 18, 17}, size.small}, {4, 200}, {3, 32}, "sizecover"},
+        {"blend",
+         0,
+         cellsOf(FoodData::getSheetBlends(), "smooth", 3, {51, 17}, {10, 3}),
+         {27, 201},
+         {7, 33},
+         "blendcover"},
+        {"mixables", 0, mixable("kiwi"), {7, 163}, {4, 27}, "mixcover"},
+        {"mixables", 0, mixable("mintsyrup"), {48, 163}, {11, 27}, "mixcover"},
+        {"pour", 0, pour("lemoncream"), {2, 135}, {2, 24}, "redcover"},
+        {"pour", 0, pour("chocotop"), {2, 109}, {2, 21}, "whitecover"},
+        {"pour", 0, pour("nuts"), {2, 83}, {2, 17}, "redcover"},
+        {"placeables", 0, placeable("cherries"), {33, 58}, {8, 12}, "whitecoverplace"},
+        {"placeables", 0, placeable("waffle"), {60, 58}, {13, 12}, "whitecoverplace"},
+        {"placeables", 0, placeable("mint"), {6, 32}, {3, 8}, "redcoverplace"},
     };
 
     const TicketPictures pictures = TicketPictures::compose(sheets, order.getOrderAsArray(), 3);
     ASSERT_EQ(pictures.covers.size(), std::size(items));
-    const auto expected = sheets.getSheetBitmapData("ticket_big_sheet")->copy();
+    const auto paper = sheets.getSheetBitmapData("ticket_big_sheet");
+    const auto large = paper->copy();
+    const auto small = pictures.blankSmall->copy();
     for (std::size_t index = 0; const auto& item : items) {
         const engine::Bitmap& cover = *pictures.covers[index++];
-        EXPECT_EQ(cover.position(), item.place) << "item " << index;
+        EXPECT_EQ(cover.position(), item.large) << "item " << index;
         EXPECT_EQ(cover.image, sheets.getSheetBitmapData("ticket_" + item.cover + "_sheet")) << "item " << index;
-        expected->draw(*sheets.getSheetBitmapData("ticket/ticketsheet_" + item.sheet + "_1", item.frame), item.cell,
-                       item.place);
+        const engine::Rect hidden{item.large.x, item.large.y, cover.image->width() * 1.0, cover.image->height() * 1.0};
+        EXPECT_TRUE(paper->cut(hidden)->pixels().data == cover.image->pixels().data)
+            << "item " << index << " is hidden under a piece of paper that is not the one beneath it";
+
+        const std::string sheet = "ticket/ticketsheet_" + item.sheet;
+        large->draw(*sheets.getSheetBitmapData(sheet + "_1", item.frame), item.cells.large, item.large);
+        small->draw(*sheets.getSheetBitmapData(sheet + "_2"), item.cells.small, item.small);
     }
-    expected->draw(*sheets.getSheetBitmapData("ticket_number_sheet"), {48, 0, 24, 24}, {61, 2});
-    EXPECT_TRUE(pictures.large->pixels().data == expected->pixels().data);
-    EXPECT_FALSE(pictures.small->pixels().data == pictures.blankSmall->pixels().data);
+    large->draw(*sheets.getSheetBitmapData("ticket_number_sheet"), {48, 0, 24, 24}, {61, 2});
+    EXPECT_TRUE(pictures.large->pixels().data == large->pixels().data);
+    EXPECT_TRUE(pictures.small->pixels().data == small->pixels().data);
 }
 
 /// A sundae stands ready at the topping station, and its ticket hangs, the first of two.
