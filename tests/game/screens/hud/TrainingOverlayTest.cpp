@@ -1,3 +1,5 @@
+#include <type_traits>
+
 #include "game/core/TrainingStep.h"
 #include "game/models/Cup.h"
 #include "support/CounterTest.h"
@@ -23,6 +25,7 @@ TEST_P(Help, FourFramesGoAtATapAndTheOthersLetItThrough) {
                                                   {cups, false},      {ribbon, false},      {ticketbuttons, false},
                                                   {trashbuild, true}, {tickettray, false},  {critic, false},
                                                   {closer, false},    {grilltimer, true},   {tickettrayclose, false}};
+    static_assert(std::extent_v<decltype(lessons)> == helpFrameCount, "every frame, and whether a tap takes it away");
     for (const auto& [lesson, isTappable] : lessons) {
         hud().showContextTraining(lesson);
         EXPECT_EQ(overlay().currentLabel(), labelOf(lesson));
