@@ -99,6 +99,12 @@ TEST_F(Progression, AnIngredientIsFeaturedUntilItIsAnnounced) {
     EXPECT_TRUE(user.hasTopping("smores", Revealed::required));
     EXPECT_EQ(user.getToppingToReveal(), "none");
     EXPECT_FALSE(user.hasTopping("chunky"));
+
+    // Of two, the one that comes first in the table, whichever came first to the player.
+    bookDay(300);
+    edit([](Profile& career) { career.toppingsUnlocked.set(2, 1); });  // the large cup
+    EXPECT_EQ(user.getAllToppingsToReveal(), (std::vector<std::string>{"large", "purpleburplesyrup"}));
+    EXPECT_EQ(user.getToppingToReveal(), "large");
 }
 
 TEST(MeterAward, PaysEachGradeInCentsOrAsMoneyText) {

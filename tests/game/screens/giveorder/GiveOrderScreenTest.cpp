@@ -130,23 +130,25 @@ TEST(GiveOrderScreen, AShowThatIsCutShortBooksItsAwardsExactlyOnce) {
     EXPECT_THAT(badgeTallies, testing::Each(badgeTallies.back()));
 }
 
-TEST(GiveOrderScreen, PleasingTheCriticWinsTheRibbonButNotForHerOwnTip) {
-    constexpr int dayAfterPayday = 8;
-    TestShift g;
-    g.startDay(dayAfterPayday);
-    CustomerOrder order;
-    for (std::size_t i = 0; i < g.game.customerManager->customerLineup().size(); ++i) order = g.takeOrder();
-    g.build(order);
-    g.blend(order);
-    g.top(order);
-    g.serve();
-    EXPECT_FALSE(g.game.userData->hasRibbon());
-    g.waitForStation(StationName::order);
+TEST(GiveOrderScreen, OnlyPleasingTheCriticWinsTheRibbonAndNotForHerOwnTip) {
+    // The critic closes the day after a payday, another closer the day after that.
+    for (const auto& [day, closer] : {std::pair{8, CustomerData::foodCritic}, {9, 2}}) {
+        TestShift g;
+        g.startDay(day);
+        CustomerOrder order;
+        for (std::size_t i = 0; i < g.game.customerManager->customerLineup().size(); ++i) order = g.takeOrder();
+        g.build(order);
+        g.blend(order);
+        g.top(order);
+        g.serve();
+        EXPECT_FALSE(g.game.userData->hasRibbon());
+        g.waitForStation(StationName::order);
 
-    const Verdict& verdict = g.game.giveOrderScreen->verdict();
-    EXPECT_EQ(verdict.tip, (2 * verdict.score - 100) * 3);
-    EXPECT_EQ(g.game.userData->getCustomerStars(CustomerData::foodCritic), 1);
-    EXPECT_TRUE(g.game.userData->hasRibbon());
+        const Verdict& verdict = g.game.giveOrderScreen->verdict();
+        EXPECT_EQ(verdict.tip, (2 * verdict.score - 100) * 3) << day;
+        EXPECT_EQ(g.game.userData->getCustomerStars(closer), 1) << day;
+        EXPECT_EQ(g.game.userData->hasRibbon(), closer == CustomerData::foodCritic) << day;
+    }
 }
 
 TEST(GiveOrderScreen, FourCupsBlendOnWhileAnotherIsToppedAndServedAndTheViewGoesBackToThem) {

@@ -80,6 +80,7 @@ TEST(Grading, EachMistakeInToppingHasItsPrice) {
                  {"the middle forgotten", {cream, sprinkles}, 42},
                  {"an extra in the middle", {cream, {"nuts", {5, 5, 5, 5}}, sauce, sprinkles}, 57},
                  {"one poured again further up", {cream, sauce, sprinkles, sauce}, 69},
+                 {"one poured again in place of another", {cream, sauce, cream}, 59},
                  {"an extra, whose spills are free", {cream, sauce, sprinkles, {"nuts", {}, 20}}, 63},
                  {"one poured twice", {cream, sauce, {"sprinkles", {15, 15, 15, 15}}}, 90},
                  {"all in one quarter", {cream, {"chocotop", {0, 100, 0, 0}}, sprinkles}, 79},

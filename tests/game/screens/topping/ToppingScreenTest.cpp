@@ -326,7 +326,14 @@ TEST(ToppingScreen, AFinishedCupTakesNoMoreButCanStillBeThrownAway) {
     EXPECT_EQ(g.strip().getOpenBinTopping(), "whippedcream");
 }
 
-TEST(ToppingScreen, TheTrashIsExplainedOnceAfterTheFirstCream) {
+TEST(ToppingScreen, TheTrashIsExplainedOnceAfterTheFirstCreamUntilAPourOrTheTrash) {
+    {
+        ToppingStation g;
+        g.pourCream();
+        g.press(overCup);
+        EXPECT_TRUE(g.toppingScreen().isPouring());
+        EXPECT_EQ(g.game.hud->whichContextTraining(), std::nullopt);
+    }
     ToppingStation g({"medium", "medium"});
     g.pourCream();
     EXPECT_EQ(g.game.hud->whichContextTraining(), HelpFrame::trashbuild);
@@ -366,6 +373,7 @@ TEST(ToppingScreen, TheTutorialAcceptsOnlyWhatItAsksFor) {
     EXPECT_FALSE(g.toppingScreen().cupIsDone());
     g.press("finish_btn");
     EXPECT_EQ(g.game.trainingStep, 37);
+    EXPECT_FALSE(g.game.userData->hasTrained(HelpFrame::trashbuild)) << "the trash waits for a later day";
 }
 
 }  // namespace
