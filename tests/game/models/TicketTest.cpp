@@ -74,6 +74,20 @@ TEST(TicketPictures, ItemsAndTheirCoversGoFromTheBottomUpOnBothTickets) {
     EXPECT_TRUE(pictures.small->pixels().data == small->pixels().data);
 }
 
+TEST(TicketPictures, TheSmallTicketStripesItsLayersAsTheLargeOneDoes) {
+    TestGame g;
+    for (int number = 1; number <= 8; ++number) {
+        const auto paper = g.game.bitmapManager->getSheetBitmapData("ticket_small" + std::to_string(number) + "_sheet");
+        const auto layer = [&](int element) {
+            const double y = element == 4 ? 24 : 21 - 4 * (element - 5);
+            return paper->cut({2, y, 16, 3})->pixels().data;
+        };
+        for (int element = 6; element <= 8; ++element)
+            EXPECT_TRUE(layer(element) == layer(element % 2 == 0 ? 4 : 5))
+                << "ticket " << number << ", layer " << element;
+    }
+}
+
 /// A sundae stands ready at the topping station, and its ticket hangs, the first of two.
 class TicketDrag : public CounterTest {
 protected:

@@ -40,7 +40,7 @@ def bake_paper(out):
         for name, (x, y, *size) in covers.items():
             out.sheet(f"ticket_{name}{kind}_sheet.png", use("ticket.svg#paper", x=-x, y=-y), size)
     for number in TICKET_NUMBERS:
-        stub = use("ticket.svg#stub") + _numeral(number, 10, 9, 10, "#fff")
+        stub = use("ticket.svg#stub") + _numeral(number, 10, 7.6, 8.4, "#fff")
         out.sheet(f"ticket_small{number}_sheet.png", stub, STUB)
     out.sheet("ticket_number_sheet.png", [_numeral(n, 12, 18.8, 19, "ink") for n in TICKET_NUMBERS], (24, 24))
 
