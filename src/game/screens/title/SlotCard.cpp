@@ -27,6 +27,7 @@ void SlotCard::refresh() {
     const bool isUnreadable = !labels && gameObj.userData->isSlotUnreadable(slot);
     card.text("name_txt").setText(labels ? labels->name : (isUnreadable ? "Unreadable" : "Empty Slot"));
     card.child("new_btn").visible = !labels && !isUnreadable;
+    card.child("unreadable_mc").visible = isUnreadable;
     figures.visible = card.child("select_btn").visible = card.child("delete_btn").visible = labels.has_value();
     if (!labels) return;
 
