@@ -17,6 +17,7 @@
 #include "game/data/UnlockData.h"
 #include "game/data/customers/Roster.h"
 #include "game/screens/topping/BinStrip.h"
+#include "support/Tables.h"
 
 namespace game {
 namespace {
@@ -48,8 +49,45 @@ TEST(Tables, EveryIngredientHasOneFamilyAndOneUnlockRow) {
             << id;
         EXPECT_EQ(row.title.ends_with(" Syrup"), isMixingSyrup(id)) << id;
     }
-    EXPECT_EQ(rows.size(), 77U);
     EXPECT_EQ(rows, lockableIds());
+}
+
+// The one place where these figures are written down: every other test takes them from the tables. A new ingredient
+// changes some of them here, and the tests below tell which.
+TEST(Tables, HoldTheCountsThatTheRulesFix) {
+    const Ids& placeables = getSheetPlaceables();
+    const std::multiset<std::string> lockable = lockableIds();
+    std::int64_t rewards = 0;
+    for (const Challenge& badge : makeBadgeList()) rewards += badge.rewardMoney;
+    const struct {
+        const char* what;
+        std::int64_t count;
+        std::int64_t pinned;
+    } counts[] = {
+        {"ingredients", tables::ingredients(), 77},
+        {"cup sizes", std::ssize(getSheetSizes()), 3},
+        {"mix-ins", std::ssize(getMixables()), 18},
+        {"mixing syrups", std::ssize(getSyrups()), 18},
+        {"sauces", std::ssize(getSauces()), 9},
+        {"creams", std::ssize(getCreams()), 5},
+        {"shakers", std::ssize(getShakers()), 9},
+        {"placeables", std::ssize(placeables), 15},
+        {"pour records", std::ssize(getSheetPourables()), 23},
+        {"ingredients of a new career", tables::startingOf({lockable.begin(), lockable.end()}), 19},
+        {"cup sizes of a new career", tables::startingOf(getSheetSizes()), 1},
+        {"mix-ins of a new career", tables::startingOf(getMixables()), 4},
+        {"mixing syrups of a new career", tables::startingOf(getSyrups()), 4},
+        {"creams of a new career", tables::startingOf(getCreams()), 2},
+        {"sauces and shakers of a new career", tables::startingOf(tables::saucesAndShakers()), 4},
+        {"placeables of a new career", tables::startingOf(placeables), 4},
+        {"the rank of the last ingredient", tables::rankOfEveryIngredient(), 58},
+        {"badges", tables::badges(), 120},
+        {"the badges' rewards, in cents", rewards, 97'300},
+        {"customers", tables::customers(), 90},
+        {"preloaded sheets", std::ssize(sheetTable()), 201},
+    };
+    for (const auto& [what, count, pinned] : counts) EXPECT_EQ(count, pinned) << what;
+    EXPECT_EQ(tables::lastIngredient(), "blondie");
 }
 
 using Set = std::set<std::string>;
@@ -162,13 +200,10 @@ TEST(Tables, TheUnlockRowsListTheRosterInOrderAndEachRankBringsOneOfEach) {
         customers[row.rank] += row.type == UnlockData::Type::customer;
     }
 
-    const auto roster = makeRoster();
-    EXPECT_EQ(roster.size(), 91U);
-    EXPECT_TRUE(std::ranges::equal(names, roster, {}, {}, &CustomerDataFile::customerName));
-    EXPECT_EQ(toppings[0], 19);
+    EXPECT_TRUE(std::ranges::equal(names, makeRoster(), {}, {}, &CustomerDataFile::customerName));
     EXPECT_EQ(customers[0], 13);
     for (int rank = 1; rank <= 67; ++rank) {
-        EXPECT_EQ(toppings[rank], rank <= 58 ? 1 : 0) << rank;
+        EXPECT_EQ(toppings[rank], rank <= tables::rankOfEveryIngredient() ? 1 : 0) << rank;
         EXPECT_EQ(customers[rank], rank <= 66 ? 1 : 0) << rank;
     }
 }
@@ -196,14 +231,12 @@ TEST(Tables, EveryFavouriteIsASundaeThatFitsTheTicket) {
     }
 }
 
-TEST(Tables, BadgesNameOnlyWhatExistsAndPay973Dollars) {
+TEST(Tables, BadgesNameOnlyWhatExists) {
     const auto badges = makeBadgeList();
     const auto roster = makeRoster();
-    std::int64_t rewards = 0;
     std::multiset<std::string> used;
     std::multiset<std::string> collected;
     for (const Challenge& badge : badges) {
-        rewards += badge.rewardMoney;
         if (const auto* use = std::get_if<goal::UseTopping>(&badge.goal)) used.insert(use->topping);
         if (const auto* family = std::get_if<goal::UnlockToppings>(&badge.goal)) {
             collected.insert(family->toppings.begin(), family->toppings.end());
@@ -217,8 +250,6 @@ TEST(Tables, BadgesNameOnlyWhatExistsAndPay973Dollars) {
         }
     }
 
-    EXPECT_EQ(badges.size(), 120U);
-    EXPECT_EQ(rewards, 97'300);
     EXPECT_EQ(collected, lockableIds());
     used.erase(used.find(SIZE_MEDIUM));  // The one ingredient with two badges.
     EXPECT_EQ(used, lockableIds());
