@@ -1,8 +1,12 @@
 // The tables name one another's rows by text, so only these tests notice when they drift apart.
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <fstream>
+#include <iomanip>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -121,6 +125,26 @@ Ids idsIn(const std::string& table) {
     return ids;
 }
 
+/// The colour that a sauce's drawing gives its bottle, and so its nozzle and its drizzle on the ticket; "" for none.
+std::string bottleColourOf(const std::string& sauce) {
+    std::ifstream file(std::string(VELLORA_ASSET_SOURCES) + "/art/food/sauces.svg");
+    std::stringstream art;
+    art << file.rdbuf();
+    const std::string text = art.str();
+    std::smatch colour;
+    if (!std::regex_search(text, colour, std::regex("<g id=\"" + sauce + "\" style=\"--sauce: (#[0-9a-fA-F]{6})\"")))
+        return "";
+    std::string hex = colour[1].str();
+    std::ranges::transform(hex, hex.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return hex;
+}
+
+std::string asHex(std::uint32_t colour) {
+    std::ostringstream text;
+    text << '#' << std::hex << std::setfill('0') << std::setw(6) << colour;
+    return text.str();
+}
+
 Ids firstOf(const Ids& ids, std::size_t count, std::size_t from = 0) {
     return {ids.begin() + static_cast<std::ptrdiff_t>(from), ids.begin() + static_cast<std::ptrdiff_t>(from + count)};
 }
@@ -188,6 +212,24 @@ TEST(Tables, WhatIsPouredHasAPourRecordOfItsKind) {
     }
     EXPECT_EQ(table.getMaxParticlesNeeded(), 66);
     EXPECT_EQ(table.getMaxParticlesNeeded(ToppingData::WithSauces::yes), 100);
+}
+
+// A sauce leaves a nozzle of its bottle's colour, so a line of any other colour would change colour as it falls.
+TEST(Tables, ASaucePoursInTheColourOfItsBottleWithADarkerOutline) {
+    const ToppingData table;
+    const auto channels = [](std::uint32_t colour) {
+        return std::array{colour >> 16U & 0xFFU, colour >> 8U & 0xFFU, colour & 0xFFU};
+    };
+    for (const std::string& sauce : getSauces()) {
+        SCOPED_TRACE(sauce);
+        const ToppingItem& item = *table.getToppingItemData(sauce);
+        ASSERT_FALSE(item.sauceColors.empty());
+        const std::uint32_t line = item.sauceColors.front();
+        EXPECT_EQ(asHex(line), bottleColourOf(sauce));
+        EXPECT_NE(item.sauceGlowColor, line);
+        EXPECT_TRUE(std::ranges::equal(channels(item.sauceGlowColor), channels(line), std::less_equal<>()))
+            << asHex(item.sauceGlowColor) << " is no darker than " << asHex(line);
+    }
 }
 
 TEST(Tables, TheUnlockRowsListTheRosterInOrderAndEachRankBringsOneOfEach) {
