@@ -187,8 +187,8 @@ TEST(Tables, EveryPlaceThatNamesAFamilyNamesAllOfIt) {
     // These tables draw the ticket's cells in their order.
     EXPECT_EQ(idsIn("cups.tsv"), sizes);
     EXPECT_EQ(idsIn("blends.tsv"), blends);
-    EXPECT_EQ(idsIn("mixins.tsv"), firstOf(getSheetMixables(), 18));
-    EXPECT_EQ(idsIn("syrups.tsv"), firstOf(getSheetMixables(), 18, 18));
+    EXPECT_EQ(idsIn("mixins.tsv"), firstOf(getSheetMixables(), getMixables().size()));
+    EXPECT_EQ(idsIn("syrups.tsv"), firstOf(getSheetMixables(), getSyrups().size(), getMixables().size()));
 }
 
 TEST(Tables, TicketCellsKeepTheirPlaces) {
