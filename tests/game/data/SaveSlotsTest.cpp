@@ -10,6 +10,7 @@
 #include "game/data/SaveSlots.h"
 #include "platform/storage/FileStorage.h"
 #include "support/CareerTest.h"
+#include "support/Tables.h"
 #include "support/TemporaryFolder.h"
 
 namespace game {
@@ -35,12 +36,12 @@ protected:
     /// Asks for all that a day needs, which a damaged career could make crash or hang.
     void expectPlayable() {
         EXPECT_GE(user.getCustomerPool(5).size(), 5U);
-        EXPECT_LE(user.getCustomerPool(999).back(), 90);
+        EXPECT_LE(user.getCustomerPool(999).back(), tables::customers());
         EXPECT_TRUE(customers.isCloser(user.getCloserCustomer()));
         EXPECT_GE(customers.getFoodCriticOrder().toppings.size(), 2U);
         EXPECT_LE(user.getCustomerSeal(8), Seal::gold);
         EXPECT_LE(user.getCustomerStars(8), maxCustomerStars);
-        EXPECT_LE(user.getTotalBadgesEarned(), 120);
+        EXPECT_LE(user.getTotalBadgesEarned(), tables::badges());
         EXPECT_GE(user.getTipsTotal(), 0);
         EXPECT_GE(user.getCurrentPointPercentage(), 0);
         EXPECT_GE(user.saveScores(), 1);
@@ -50,13 +51,20 @@ protected:
 TEST_F(Slots, KeepTheirFormat) {
     user.createNewSlot(1, " ", Worker::lisbet);  // A blank name gives way to the worker's.
     json slot = stored();
-    const std::pair<const char*, std::size_t> lists[] = {
-        {"unlocked", 91},         {"stars", 91},        {"seals", 91},
-        {"visits", 91},           {"first", 91},        {"toppings", 77},
-        {"toppingsrevealed", 77}, {"bonuses", 22},      {"medalsEarned", 0},
-        {"medalProgress", 120},   {"trainingflags", 12}};
+    const int byCustomer = tables::customers() + 1;
+    const std::pair<const char*, int> lists[] = {{"unlocked", byCustomer},
+                                                 {"stars", byCustomer},
+                                                 {"seals", byCustomer},
+                                                 {"visits", byCustomer},
+                                                 {"first", byCustomer},
+                                                 {"toppings", tables::ingredients()},
+                                                 {"toppingsrevealed", tables::ingredients()},
+                                                 {"bonuses", 22},
+                                                 {"medalsEarned", 0},
+                                                 {"medalProgress", tables::badges()},
+                                                 {"trainingflags", 12}};
     for (const auto& [key, length] : lists) {
-        EXPECT_EQ(slot.at(key).size(), length) << key;
+        EXPECT_EQ(std::ssize(slot.at(key)), length) << key;
         slot.erase(key);
     }
     EXPECT_EQ(slot, json::parse(R"({"playername": "Lisbet", "character": "lisbet", "rank": 1, "day": 1, "score": 0,
@@ -126,7 +134,7 @@ TEST_F(Slots, AnOlderSlotIsFilledOut) {
     EXPECT_TRUE(user.hasTopping("smores", Revealed::required));
     EXPECT_EQ(user.getAvailableBonuses().size(), 20U);
     EXPECT_EQ(user.getProfile().bonusUpgrades.size(), 22);
-    EXPECT_EQ(user.getProfile().customersUnlocked.size(), 91);
+    EXPECT_EQ(user.getProfile().customersUnlocked.size(), tables::customers() + 1);
     EXPECT_EQ(user.getCustomerPool(999).back(), 59);
     EXPECT_EQ(user.getCustomerFirstDay(13), 1) << "a missing list is as a new slot has it";
     EXPECT_EQ(user.getNewestCustomer(), 14);
@@ -135,7 +143,7 @@ TEST_F(Slots, AnOlderSlotIsFilledOut) {
 
     loadWith({{"toppings", nullptr}, {"medalProgress", nullptr}});
     EXPECT_FALSE(user.hasTopping("smores"));
-    EXPECT_EQ(badges.getBadgeTallyString(37), "(4/18)");
+    EXPECT_EQ(badges.getBadgeTallyString(37), tables::newCareerTally(FoodData::getMixables()));
 }
 
 TEST_F(Slots, KeepTheHelpFramesLearnedInTheirPlaces) {
@@ -153,10 +161,11 @@ TEST_F(Slots, KeepTheHelpFramesLearnedInTheirPlaces) {
 }
 
 TEST_F(Slots, AnIngredientPastAShortRevealedListIsAnnouncedOnlyOnce) {
-    loadWith({{"toppings", std::vector(77, 1)}, {"toppingsrevealed", std::vector(76, 1)}});
-    ASSERT_EQ(user.getToppingToReveal(), "blondie");
+    loadWith({{"toppings", std::vector(tables::ingredients(), 1)},
+              {"toppingsrevealed", std::vector(tables::ingredients() - 1, 1)}});
+    ASSERT_EQ(user.getToppingToReveal(), tables::lastIngredient());
 
-    user.rememberRevealedTopping("blondie");
+    user.rememberRevealedTopping(tables::lastIngredient());
     EXPECT_EQ(user.getToppingToReveal(), "none");
 }
 
@@ -210,8 +219,8 @@ TEST_F(Slots, TheLateGameNamesUnlockEverything) {
         user.createNewSlot(1, name);
 
         EXPECT_EQ(user.getRank(), 67);
-        EXPECT_EQ(user.getProfile().toppingsRevealed.values(), std::vector(77, 1));
-        for (int customer = 1; customer <= 90; ++customer) {
+        EXPECT_EQ(user.getProfile().toppingsRevealed.values(), std::vector(tables::ingredients(), 1));
+        for (int customer = 1; customer <= tables::customers(); ++customer) {
             EXPECT_EQ(user.getCustomerSeal(customer), seal) << customer;
             EXPECT_EQ(user.getCustomerStars(customer), 4) << customer;
         }
@@ -395,7 +404,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
     const auto allSeals = [](int seal) {
         return [seal](const std::string& text) {
             json slot = json::parse(text);
-            slot["seals"] = std::vector(91, seal);
+            slot["seals"] = std::vector(tables::customers() + 1, seal);
             return slot.dump();
         };
     };
