@@ -60,7 +60,7 @@ std::error_code Disk::read(const Path& file, std::string& text) {
         // No one writes a stored file in place, so an end before its size is a read that went wrong.
         if (count == 0)
             return std::cmp_less(text.size(), status.st_size) ? std::make_error_code(std::errc::io_error)
-                                                             : std::error_code{};
+                                                              : std::error_code{};
         if (count < 0) {
             if (errno == EINTR) continue;
             return lastError();

@@ -250,8 +250,8 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
     }
 
     // No version is sound: the newest that is of some use. An unusable one stays until a write needs its place.
-    for (const auto& [version, path, sighting] : {std::tuple{&newest, file, &found.newest},
-                                                  std::tuple{&before, previousOf(file), &found.before}}) {
+    for (const auto& [version, path, sighting] :
+         {std::tuple{&newest, file, &found.newest}, std::tuple{&before, previousOf(file), &found.before}}) {
         if (version->state == unsound) {
             tellOnce(name,
                      "Could not use " + path.string() + ", and no version of it is sound: it is read as it stands");
@@ -347,7 +347,7 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge, 
 }
 
 std::pair<FileStorage::Version, FileStorage::Version> FileStorage::inspectBoth(const Path& file, const Judge& judge,
-                                                                              const Sightings* last) {
+                                                                               const Sightings* last) {
     using enum Version::State;
 
     const auto wasThere = [last](const Sighting Sightings::*which) {
@@ -381,8 +381,8 @@ std::error_code FileStorage::store(const std::string& name, const std::string& t
     // could not be read. A write with no read before it takes what stands now.
     const Sightings now{current.sighting(), before.sighting()};
     const Sightings& then = lastSeen ? *lastSeen : now;
-    for (const auto& [version, sighting, path] : {std::tuple{&current, &then.newest, file},
-                                                  std::tuple{&before, &then.before, previousOf(file)}}) {
+    for (const auto& [version, sighting, path] :
+         {std::tuple{&current, &then.newest, file}, std::tuple{&before, &then.before, previousOf(file)}}) {
         if (const auto why = version->changeSince(*sighting, path)) {
             std::cerr << "Could not save " << file.string() << ": " << *why << ", and every file is kept as it is\n";
             return refused();
