@@ -292,6 +292,22 @@ private:
     bool endsEarly = false;
 };
 
+/// What the game that meets a disk's errors has in play.
+enum class InPlay {
+    newest,
+    older,
+    unreadable,
+    unplayable,  ///< listed, but not there when it is loaded, and not played as a new career
+    empty,       ///< listed as empty, and a new career started on it
+};
+
+/// What the lines on stderr hold that name the trouble.
+const char* troubleNamed(Fault fault, bool isSwapped) {
+    if (fault == Fault::listing) return "Could not list";
+    if (isSwapped) return "has changed since it was read";
+    return fault == Fault::noSuchFile ? "" : "Input/output error";
+}
+
 /// Careers kept in files, as a player's are, and started again after each change to them.
 class DamagedSlots : public testing::Test {
 public:
@@ -356,6 +372,30 @@ public:
         const int day = user.getDay();
         driver.reset();
         EXPECT_EQ(start()->game.userData->loadLabelsForSlot(1)->day, day) << "the write is read back";
+    }
+
+    /// Expects the career that a game met by read errors has in play, after it has listed and loaded slot 1.
+    void expectInPlay(InPlay career, UserData& user, const std::optional<SlotLabels>& labels, bool isLoaded,
+                      const Profile& untouched) const {
+        switch (career) {
+            case InPlay::newest: EXPECT_EQ(user.getProfile(), newest); break;
+            case InPlay::older: EXPECT_EQ(user.getProfile(), older); break;
+            case InPlay::unreadable:
+                EXPECT_FALSE(labels) << "it lists as no career";
+                EXPECT_EQ(user.slotTrouble(1), engine::Storage::Trouble::unreadable) << "and not as empty";
+                EXPECT_FALSE(user.loadData(1));
+                EXPECT_EQ(user.getProfile(), untouched) << "nor is it played as a new career";
+                break;
+            case InPlay::unplayable:
+                EXPECT_TRUE(labels);
+                EXPECT_FALSE(isLoaded);
+                EXPECT_EQ(user.getProfile(), untouched) << "it is not played as a new career";
+                break;
+            case InPlay::empty:
+                EXPECT_FALSE(labels);
+                user.createNewSlot(1, "Lisbet", Worker::lisbet);
+                break;
+        }
     }
 
     /// All that is in the folder, each file as its text.
@@ -555,13 +595,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
 }
 
 TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
-    enum class Career {
-        newest,
-        older,
-        unreadable,
-        unplayable,  ///< listed, but not there when it is loaded, and not played as a new career
-        empty,       ///< listed as empty, and a new career started on it
-    };
+    using Career = InPlay;
     enum class Files { newest, previous, both };
     struct ReadError {
         const char* kind;
@@ -653,36 +687,15 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
         if (isLoaded && user.slotTrouble(1) == engine::Storage::Trouble::none) {
             EXPECT_EQ(labels->day, user.getDay()) << "what the list shows is what is played";
         }
-        switch (error.career) {
-            case Career::newest: EXPECT_EQ(user.getProfile(), newest); break;
-            case Career::older: EXPECT_EQ(user.getProfile(), older); break;
-            case Career::unreadable:
-                EXPECT_FALSE(labels) << "it lists as no career";
-                EXPECT_EQ(user.slotTrouble(1), engine::Storage::Trouble::unreadable) << "and not as empty";
-                EXPECT_FALSE(user.loadData(1));
-                EXPECT_EQ(user.getProfile(), untouched) << "nor is it played as a new career";
-                break;
-            case Career::unplayable:
-                EXPECT_TRUE(labels);
-                EXPECT_FALSE(isLoaded);
-                EXPECT_EQ(user.getProfile(), untouched) << "it is not played as a new career";
-                break;
-            case Career::empty:
-                EXPECT_FALSE(labels);
-                user.createNewSlot(1, "Lisbet", Worker::lisbet);
-                break;
-        }
+        expectInPlay(error.career, user, labels, isLoaded, untouched);
         if (error.meanwhile) {
             error.meanwhile(*this);
             before = contents();
         }
         if (isLoaded) user.saveScores();
         const std::string told = testing::internal::GetCapturedStderr();
-        const char* named = error.fault == listing      ? "Could not list"
-                            : error.fault == noSuchFile ? ""
-                            : error.meanwhile           ? "has changed since it was read"
-                                                        : "Input/output error";
-        EXPECT_THAT(told, testing::HasSubstr(named)) << "the trouble is named";
+        EXPECT_THAT(told, testing::HasSubstr(troubleNamed(error.fault, error.meanwhile != nullptr)))
+            << "the trouble is named";
         for (const fs::path& path : failing)
             EXPECT_THAT(told, testing::Not(testing::HasSubstr(path.filename().string() + ": kept as")));
 
