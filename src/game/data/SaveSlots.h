@@ -30,7 +30,7 @@ public:
     /// What of the slot its last read could not read: none of it is written over until it can be read. An
     /// unreadable slot is not empty, and is not played.
     [[nodiscard]] engine::Storage::Trouble troubleWith(int slot) const;
-    /// Whether a read in this run found a career in the slot, which is no empty one then when a read misses it.
+    /// Whether a read in this run found a career in the slot: a later read that finds none may have missed it.
     [[nodiscard]] bool wasFound(int slot) const { return found.at(slot); }
 
     [[nodiscard]] bool write(int slot, const Profile& profile, Occasion occasion);
