@@ -373,6 +373,14 @@ TEST(ToppingScreen, TheTrashIsExplainedOnceAfterTheFirstCreamUntilAPourOrTheTras
         EXPECT_TRUE(g.toppingScreen().isPouring());
         EXPECT_EQ(g.game.hud->whichContextTraining(), std::nullopt);
     }
+    {
+        ToppingStation g;
+        g.press(overCup);
+        g.goTo(StationName::mix);
+        g.waitUntil("the pour's end", [&] { return !g.toppingScreen().isPouring(); });
+        EXPECT_EQ(g.game.hud->whichContextTraining(), std::nullopt) << "a cream that ends out of sight";
+        EXPECT_FALSE(g.game.userData->hasTrained(HelpFrame::trashbuild));
+    }
     ToppingStation g({"medium", "medium"});
     g.pourCream();
     EXPECT_EQ(g.game.hud->whichContextTraining(), HelpFrame::trashbuild);
