@@ -6,7 +6,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "platform/ScreenSize.h"
+#include "platform/ScreenSizeOption.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/services/DemoVideoAds.h"
 #include "platform/services/DesktopServices.h"
@@ -24,19 +24,8 @@ struct Options {
 };
 
 void declareOptions(CLI::App& commandLine, Options& options) {
-    commandLine
-        .add_option_function<std::string>(
-            "--size",
-            [&](const std::string& text) {
-                try {
-                    std::tie(options.window.width, options.window.height) = platform::parseScreenSize(text);
-                } catch (const std::invalid_argument& error) {
-                    // A bad size is a bad option like any other.
-                    throw CLI::ValidationError("--size", error.what());
-                }
-            },
-            "The window's size (default 1280x720)")
-        ->type_name("WxH");
+    platform::addScreenSizeOption(commandLine, options.window.width, options.window.height,
+                                  "The window's size (default 1280x720)");
     commandLine.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
     commandLine.add_option("--save-dir", options.saveFolder, "Where saved games live (default: your data folder)")
         ->type_name("DIR");

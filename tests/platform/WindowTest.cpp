@@ -169,7 +169,8 @@ TEST_F(WindowTest, TheGpuDrawsOnlyWhatShowsAndStillPaintsWhatCairoDoes) {
 
 TEST(ScreenSize, IsTwoSensibleNumbersAndNothingElse) {
     EXPECT_EQ(parseScreenSize("2340x1080"), std::pair(2340, 1080));
-    for (const char* text : {"", "1280", "1280x", "1280*720", "1280x720p", "0x720", "-1280x720", "99999x720"})
+    for (const char* text : {"", "1280", "1280x", "1280*720", "1280x720p", "0x720", "-1280x720", "99999x720",
+                             " 160 x 160", "+1280x+720", "1280x 720", "1280x720x720", "x720", "99999999999x720"})
         EXPECT_THROW(parseScreenSize(text), std::invalid_argument) << text;
 }
 

@@ -85,6 +85,8 @@ ends_cleanly() {
 }
 
 refuses "$vellora" --size huge
+refuses "$vellora" --size " 160 x 160"
+refuses "$vellora" --size +1280x+720
 refuses "$vellora" --no-such-option
 refuses "$vellora" --assets nowhere
 refuses env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$vellora"

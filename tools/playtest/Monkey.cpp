@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Math.h"
 #include "game/data/UserData.h"
 
 namespace playtest {
@@ -21,6 +22,9 @@ constexpr int slowestPace = 8;        ///< between two bursts of input, on avera
 constexpr int spellsFreeToQuit = 10;
 constexpr int mostCalmPresses = 6;
 constexpr int beyondTheEdge = 20;  ///< a drag may end outside the window
+/// Of the presses at random, one in this many may land anywhere in the window. On a very wide or tall one most of
+/// the window lies beyond the layout's art, and a drag started there reaches far.
+constexpr int wholeWindowOdds = 3;
 
 /// These undo or hold up a day's play, and would keep it from getting anywhere if pressed as often as the rest.
 constexpr std::array<std::string_view, 3> setbacks{"delete_btn", "pause_btn", "trash_btn"};
@@ -159,9 +163,17 @@ void Monkey::liftFinger(int finger) {
 
 Point Monkey::anywhere() {
     const game::GameModule& game = driver.game;
-    const int x = game.OFFSCREEN_LEFT + below(game.OFFSCREEN_RIGHT - game.OFFSCREEN_LEFT + 2 * beyondTheEdge);
-    const int y = below(game::GameModule::screenHeight + 2 * beyondTheEdge);
-    return {1.0 * x - beyondTheEdge, 1.0 * y - beyondTheEdge};
+    engine::Rect area{1.0 * game.OFFSCREEN_LEFT, 0, 1.0 * game.OFFSCREEN_RIGHT - game.OFFSCREEN_LEFT,
+                      game::GameModule::screenHeight};
+    if (oneIn(wholeWindowOdds)) {
+        const engine::Stage& stage = game.runtime.stage;
+        const Point topLeft = game.resizerClip->globalToLocal({});
+        const Point bottomRight =
+            game.resizerClip->globalToLocal({1.0 * stage.stageWidth(), 1.0 * stage.stageHeight()});
+        area = {topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    }
+    area = area.grown(beyondTheEdge, beyondTheEdge);
+    return {area.x + below(engine::ceilToInt(area.width)), area.y + below(engine::ceilToInt(area.height))};
 }
 
 Point Monkey::somewhereThatMatters() {

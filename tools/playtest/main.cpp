@@ -6,7 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "game/data/UserData.h"
-#include "platform/ScreenSize.h"
+#include "platform/ScreenSizeOption.h"
 #include "platform/storage/FileStorage.h"
 #include "playtest/Career.h"
 #include "playtest/Monkey.h"
@@ -49,14 +49,8 @@ public:
 void declareOptions(CLI::App& commandLine, Options& options) {
     commandLine.require_subcommand(1)->fallthrough();
     commandLine.add_option("--seed", options.driver.seed, "The same seed gives the same game (default 1)");
-    commandLine
-        .add_option_function<std::string>(
-            "--size",
-            [&](const std::string& text) {
-                std::tie(options.driver.width, options.driver.height) = platform::parseScreenSize(text);
-            },
-            "The screen's size (default 568x320)")
-        ->type_name("WxH");
+    platform::addScreenSizeOption(commandLine, options.driver.width, options.driver.height,
+                                  "The screen's size (default 568x320)");
     commandLine.add_flag("--touch", options.driver.touch, "Play with fingers instead of a mouse");
     commandLine.add_option("--save-dir", options.saveFolder, "Where saved games live (default: a temporary folder)")
         ->type_name("DIR");

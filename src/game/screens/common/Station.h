@@ -25,6 +25,8 @@ public:
     [[nodiscard]] bool isActivating() const { return state == State::slidingIn; }
     [[nodiscard]] bool isDeactivating() const { return state == State::slidingOut; }
     [[nodiscard]] bool isSliding() const { return isActivating() || isDeactivating(); }
+    /// Arriving or shown: what it explains in a help frame is what the player is looking at.
+    [[nodiscard]] bool isInView() const { return isActive() && !isDeactivating(); }
 
 protected:
     /// Where the clip's origin lies while it is shown.

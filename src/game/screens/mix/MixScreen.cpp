@@ -128,6 +128,9 @@ void MixScreen::removeCupFromBlender(const Cup& cup) {
 }
 
 void MixScreen::offerHelp(int blender) {
+    // A cup let go as the station slides away lands out of sight; the help waits for one that the player sees.
+    if (!isInView()) return;
+
     UserData& user = *gameObj.userData;
     const TicketPtr ticket = gameObj.ticketManager->hangerTicket();
 

@@ -76,10 +76,10 @@ void BinStrip::updateBins(bool isPouring) {
         scroller.step();
 
     // Mostly the strip has moved by its speed. But a finger may move it and let go between two frames, and the bins
-    // must follow the strip to where it stands.
+    // must follow the strip to where it stands. A strip that stands still keeps its bins where they came round last.
     const double moved = clip.x - lastPassX;
-    const double drift = moved == 0 ? speed() : moved;
-    stepBins(drift == 0 ? Drift::none : drift < 0 ? Drift::left : Drift::right, isPouring);
+    if (moved != 0) drift = moved < 0 ? Drift::left : Drift::right;
+    stepBins(speed() > 0 ? Pass::fromTheRight : Pass::fromTheLeft, isPouring);
     finishTrainingSearch();
 }
 
@@ -151,7 +151,8 @@ void BinStrip::populateToppings() {
     scroller.stop();
 
     // A narrow screen has bins to spare on the right, and none on the left.
-    stepBins(Drift::right, false);
+    drift = Drift::right;
+    stepBins(Pass::fromTheRight, false);
 }
 
 /// A placeable lies inside its cabinet, but a dispenser has its content painted on.
@@ -162,28 +163,29 @@ void BinStrip::stackHolders() {
     if (trainingBinHilite) clip.addChild(trainingBinHilite);
 }
 
-/// `index` may lie up to one cycle out of range.
+/// `index` may lie any number of cycles out of range.
 void BinStrip::fill(Bin& bin, double x, int index) const {
     const Ids& list = toppings();
     const int entries = static_cast<int>(list.size());
     const int cycle = std::max(numBins, entries);
-    bin.index = (index + cycle) % cycle;
+    bin.index = (index % cycle + cycle) % cycle;
 
     const std::string topping = bin.index < entries ? list[static_cast<std::size_t>(bin.index)] : "";
     const Bin::Kind dispenser = isShaker(topping) ? Bin::Kind::hopper : Bin::Kind::urn;
     bin.fill(x, filledMode == Mode::placeables ? Bin::Kind::cabinet : dispenser, topping);
 }
 
-void BinStrip::stepBins(Drift drift, bool isPouring) {
-    // Of two bins equally near the middle, the one that the strip is taking away stays open.
+void BinStrip::stepBins(Pass pass, bool isPouring) {
+    for (Bin& bin : bins) wrap(bin);
+
+    // The first of two bins equally near the middle opens: the left one, unless the strip is on its way right.
     std::array<Bin*, numBins> inTurn{};
     std::ranges::transform(bins, inTurn.begin(), [](Bin& bin) { return &bin; });
     std::ranges::sort(inTurn, {}, &Bin::x);
-    if (drift == Drift::right) std::ranges::reverse(inTurn);
+    if (pass == Pass::fromTheRight) std::ranges::reverse(inTurn);
 
     openBin = nullptr;
     for (Bin* bin : inTurn) {
-        wrap(*bin, drift);
         const double left = clip.x + bin->x();
         if (!openBin && left <= centerX && centerX <= left + Bin::spacing) openBin = bin;
         bin->step(bin == openBin, !isSwitching());
@@ -193,13 +195,19 @@ void BinStrip::stepBins(Drift drift, bool isPouring) {
     lastPassX = clip.x;
 }
 
-void BinStrip::wrap(Bin& bin, Drift drift) const {
+/// A bin that has gone out at one edge comes back at the other, as many strip widths on as it takes to get there:
+/// a single move may carry the strip round several times.
+void BinStrip::wrap(Bin& bin) const {
     constexpr double stripWidth = numBins * Bin::spacing;
     const double left = clip.x + bin.x();
-    if (drift == Drift::right && left >= gameObj.OFFSCREEN_RIGHT)
-        fill(bin, bin.x() - stripWidth, bin.index - numBins);
-    else if (drift == Drift::left && left <= gameObj.OFFSCREEN_LEFT - Bin::spacing)
-        fill(bin, bin.x() + stripWidth, bin.index + numBins);
+    const double beyondRight = left - gameObj.OFFSCREEN_RIGHT;
+    const double beyondLeft = gameObj.OFFSCREEN_LEFT - Bin::spacing - left;
+    int turns = 0;
+    if (drift == Drift::right && beyondRight >= 0)
+        turns = -1 - engine::floorToInt(beyondRight / stripWidth);
+    else if (drift == Drift::left && beyondLeft >= 0)
+        turns = 1 + engine::floorToInt(beyondLeft / stripWidth);
+    if (turns != 0) fill(bin, bin.x() + turns * stripWidth, bin.index + turns * numBins);
 }
 
 void BinStrip::makeTrainingHilite(std::string_view clipName) {

@@ -66,15 +66,18 @@ public:
 
 private:
     enum class Swap { none, rising, returning };
-    enum class Drift { left, none, right };
+    /// The way the strip last moved, which decides at which end its bins come round.
+    enum class Drift { left, right };
+    /// The order in which the bins are looked at, the first of two tied bins being the one that opens.
+    enum class Pass { fromTheLeft, fromTheRight };
 
     void startSwap();
     void stepSwap();
     void populateToppings();
     void stackHolders();
     void fill(Bin& bin, double x, int index) const;
-    void stepBins(Drift drift, bool isPouring);
-    void wrap(Bin& bin, Drift drift) const;
+    void stepBins(Pass pass, bool isPouring);
+    void wrap(Bin& bin) const;
 
     void makeTrainingHilite(std::string_view clipName);
     void updateTrainingHilite(const Bin& bin);
@@ -88,6 +91,7 @@ private:
     std::vector<Bin> bins;
     Bin* openBin = nullptr;
     double lastPassX = 0;  ///< where the strip stood when the bins last followed it
+    Drift drift = Drift::right;
 
     std::map<Mode, FoodData::Ids> lists;
     Mode scrollMode = Mode::topping;

@@ -184,7 +184,8 @@ void ToppingScreen::switchToTopping() {
     switchMode(Mode::topping);
     if (current) current->restAt(cupTargetY);
 
-    if (gameObj.userData->getDay() == 1 || gameObj.userData->hasTrained(trashHelp)) return;
+    // A cream that ends while the player is elsewhere leaves the help for a later cup.
+    if (gameObj.userData->getDay() == 1 || gameObj.userData->hasTrained(trashHelp) || !isInView()) return;
     gameObj.hud->showContextTraining(trashHelp);
     gameObj.userData->setTrained(trashHelp);
 }

@@ -60,6 +60,15 @@ TEST_P(Tray, ArrowsGoRoundTheTicketsAndOverGaps) {
     EXPECT_THAT(ticketsInView(), testing::ElementsAre(3));
 }
 
+TEST_P(Tray, ARemovedTicketHangsNoLongerAndTheArrowsStartAgainFromTheEnds) {
+    addTickets(3);
+    tickets().removeTicket(*tickets().hangerTicket());
+    EXPECT_EQ(hanging(), 0);
+    g.press("ticket_left_btn");
+    g.step();
+    EXPECT_EQ(hanging(), 2);
+}
+
 TEST_P(Tray, DoesNothingWithoutTicketsDuringASlideOrInACloseUp) {
     open();
     EXPECT_FALSE(isOpen());

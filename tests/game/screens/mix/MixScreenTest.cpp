@@ -308,6 +308,26 @@ TEST(MixScreen, ExplainsTheBoosterAndThenTheAlarmsUntilTheyAreUsed) {
                 k.game.userData->hasTrained(HelpFrame::grilltimer));
 }
 
+TEST(MixScreen, ExplainsNothingWhileItSlidesAway) {
+    Kitchen k({.upgrades = {"smoothtimer"}, .hasSeenHelp = false});
+    const Cup& cup = k.buildCup();
+    const engine::Point grip = *k.pressPoint(*cup.clip);
+    k.down(grip);
+    k.move(grip + blenderPlace(0) - cup.clip->position());
+    k.step();
+    k.game.hud->startTransition(StationName::topping, Direction::toLeft);
+    k.up();
+    k.waitUntil("the cup on its blender", [&] { return cup.isReallyBlending(); });
+    EXPECT_EQ(k.game.hud->whichContextTraining(), std::nullopt);
+    k.waitForStation(StationName::topping);
+    EXPECT_EQ(k.game.hud->whichContextTraining(), std::nullopt) << "over the topping station";
+    EXPECT_FALSE(k.game.userData->hasTrained(HelpFrame::grilltimer));
+
+    k.goTo(StationName::mix);
+    k.startBlend(1);
+    EXPECT_EQ(k.game.hud->whichContextTraining(), HelpFrame::grilltimer) << "the next cup";
+}
+
 TEST(MixScreen, ExplainsANewBlendTheFirstTimeThatTheHangingTicketAsksForIt) {
     Kitchen k({.hasSeenHelp = false});
     int customer = UserData::closerCustomers + 1;

@@ -101,6 +101,9 @@ TEST(BinStrip, NoGestureCarriesItsBinsOffTheScreen) {
          }},
         {"a swipe to the right let go before the next frame", {}, swipe(320)},
         {"a swipe to the left let go before the next frame", {}, swipe(-300)},
+        {"a swipe three strips long to the right, let go before the next frame", {}, swipe(3 * 8 * Bin::spacing)},
+        {"a swipe three strips long to the left, let go before the next frame", {}, swipe(-3 * 8 * Bin::spacing)},
+        {"a swipe three strips long on the widest screen", {.width = 8192, .height = 160}, swipe(3 * 8 * Bin::spacing)},
     };
     for (const auto& [gesture, screen, make] : cases) {
         ToppingStation g({"medium"}, 2, screen);
@@ -108,6 +111,42 @@ TEST(BinStrip, NoGestureCarriesItsBinsOffTheScreen) {
         g.waitUntil("the strip to stop", [&] { return g.strip().speed() == 0; });
         g.step();
         EXPECT_TRUE(coversTheScreen(g)) << gesture;
+    }
+}
+
+TEST(BinStrip, OfTwoBinsEquallyNearTheMiddleTheLeftOpensUnlessTheStripIsGoingRight) {
+    constexpr double toATie = Bin::spacing / 2;
+    const struct {
+        const char* gesture;
+        double across;
+        bool letsGo;
+        bool opensRight;
+    } cases[] = {
+        {"held after a drag to the right", toATie, false, true},
+        {"held after a drag to the left", -toATie, false, false},
+        {"let go after a drag to the right, standing still", toATie, true, false},
+    };
+    for (const auto& [gesture, across, letsGo, opensRight] : cases) {
+        ToppingStation g({"medium"}, everythingUnlocked);
+        const auto isRightOpen = [&g] { return g.strip().getPouringX() > GameModule::screenWidth / 2.0; };
+        g.press("topping_btn");
+        g.waitForBins();
+        g.down(onStrip);
+        g.step(5);
+        g.move(onStrip + engine::Point{across, 0});
+        if (letsGo) {
+            g.up();
+            // The press steps the strip once more, and pours from the bin that is open then.
+            g.press(overCup);
+            ASSERT_TRUE(g.toppingScreen().isPouring()) << gesture;
+            EXPECT_EQ(g.cup().topper()->layers().back().type, g.strip().getOpenBinTopping()) << gesture;
+            EXPECT_EQ(isRightOpen(), opensRight) << gesture << ", at the press on the cup";
+        }
+        // A held strip keeps its last movement for three still frames.
+        for (int frame = 1; frame <= 3; ++frame) {
+            g.step();
+            EXPECT_EQ(isRightOpen(), opensRight) << gesture << ", frame " << frame;
+        }
     }
 }
 
@@ -334,6 +373,14 @@ TEST(ToppingScreen, TheTrashIsExplainedOnceAfterTheFirstCreamUntilAPourOrTheTras
         g.press(overCup);
         EXPECT_TRUE(g.toppingScreen().isPouring());
         EXPECT_EQ(g.game.hud->whichContextTraining(), std::nullopt);
+    }
+    {
+        ToppingStation g;
+        g.press(overCup);
+        g.goTo(StationName::mix);
+        g.waitUntil("the pour's end", [&] { return !g.toppingScreen().isPouring(); });
+        EXPECT_EQ(g.game.hud->whichContextTraining(), std::nullopt) << "a cream that ends out of sight";
+        EXPECT_FALSE(g.game.userData->hasTrained(HelpFrame::trashbuild));
     }
     ToppingStation g({"medium", "medium"});
     g.pourCream();
