@@ -1,6 +1,3 @@
-#include <algorithm>
-#include <ranges>
-
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
 #include "game/core/TrainingStep.h"
@@ -93,10 +90,13 @@ private:
     [[nodiscard]] bool coversHead(const engine::Rect& area, const engine::Bitmap& figure) const {
         const engine::Pixels& pixels = figure.image->pixels();
         const auto isDrawn = [&](int x, int y) { return (pixels.row(y)[x] >> 24) > 0x80; };
-        const auto rows = std::views::iota(0, pixels.height);
-        const int hairTop = *std::ranges::find_if(rows, [&](int y) {
-            return std::ranges::any_of(std::views::iota(0, pixels.width), [&](int x) { return isDrawn(x, y); });
-        });
+        const auto rowIsDrawn = [&](int y) {
+            for (int x = 0; x < pixels.width; ++x)
+                if (isDrawn(x, y)) return true;
+            return false;
+        };
+        int hairTop = 0;
+        while (hairTop < pixels.height && !rowIsDrawn(hairTop)) ++hairTop;
         const double headBottom = hairTop + pixels.height * headShare;
 
         const engine::Matrix unitsToPixels = figure.image->pixelsToUnits().inverted();
