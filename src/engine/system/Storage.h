@@ -26,9 +26,16 @@ public:
     /// The newest sound object written under that name; when none is sound, the newest usable one; none if there is
     /// none.
     virtual std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) = 0;
-    /// Whether the last read of that name gave none because what is stored could not be read, with nothing sound to
-    /// stand in for it: the object may be there still, and is not to be written over.
-    [[nodiscard]] virtual bool wasUnreadable(const std::string& name) const = 0;
+    /// What of an object could not be read, so that nothing is written over it.
+    enum class Trouble {
+        none,
+        newestUnreadable,  ///< The version before was given out in its place.
+        backupUnreadable,  ///< The newest was given out, but the version before it could not be read.
+        unreadable,        ///< Nothing was given out, though the object may be there still.
+    };
+
+    /// What the last read of that name could not read. Until a read finds no trouble, writes of it are refused.
+    [[nodiscard]] virtual Trouble troubleWith(const std::string& name) const = 0;
 
     /// Replaces the object whole, or else leaves the old one as it was and gives false.
     virtual bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) = 0;

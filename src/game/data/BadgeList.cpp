@@ -39,6 +39,12 @@ Challenge served(const std::string& title, const std::string& id, const std::str
     return use(title, id, "Sundaes with " + name);
 }
 
+/// A badge for unlocking every ingredient of a family, however many it holds.
+Challenge family(const std::string& title, const std::string& description, std::int64_t reward, Ids ids) {
+    const int target = static_cast<int>(ids.size());
+    return {title, description, target, reward, UnlockToppings{std::move(ids)}};
+}
+
 Ids saucesAndShakers() {
     Ids ids = getSauces();
     ids.insert(ids.end(), getShakers().begin(), getShakers().end());
@@ -105,12 +111,12 @@ std::vector<Challenge> makeBadgeList() {
         {"The Gang's All Here", "Serve 85 customers!", 85, 5000, ServeCustomers{}},
 
         // From 36: whole families of ingredients
-        {"Cup Selection", "Unlock all of the Cup Sizes", 3, 500, UnlockToppings{getSheetSizes()}},
-        {"Mixable Master", "Unlock all of the Mixables", 18, 2000, UnlockToppings{getMixables()}},
-        {"Syrup Sampler", "Unlock all of the Mixing Syrups", 18, 2000, UnlockToppings{getSyrups()}},
-        {"Cream of the Crop", "Unlock all of the Whipped Creams", 5, 1500, UnlockToppings{getCreams()}},
-        {"Pourable Pro", "Unlock all of the Pourable Toppings", 18, 2000, UnlockToppings{saucesAndShakers()}},
-        {"Top Topper", "Unlock all of the Placeable Toppings", 15, 2000, UnlockToppings{getSheetPlaceables()}},
+        family("Cup Selection", "Unlock all of the Cup Sizes", 500, getSheetSizes()),
+        family("Mixable Master", "Unlock all of the Mixables", 2000, getMixables()),
+        family("Syrup Sampler", "Unlock all of the Mixing Syrups", 2000, getSyrups()),
+        family("Cream of the Crop", "Unlock all of the Whipped Creams", 1500, getCreams()),
+        family("Pourable Pro", "Unlock all of the Pourable Toppings", 2000, saucesAndShakers()),
+        family("Top Topper", "Unlock all of the Placeable Toppings", 2000, getSheetPlaceables()),
 
         // From 42: cup sizes
         cups("Learning the Basics", SIZE_MEDIUM, "Medium", 4, 300),

@@ -93,9 +93,10 @@ const Ids& getSheetPourables() {
 }
 
 const Ids& getSheetPlaceables() {
-    static const Ids ids{PLACE_BANANA,        PLACE_BLONDIE,         PLACE_CHERRY,  PLACE_CLOUDBERRY, PLACE_COOKIE,
-                         PLACE_GUMMIES,       PLACE_GUMMYWORM,       PLACE_MINT,    PLACE_OREO,       PLACE_PRETZEL,
-                         PLACE_RAINBOWCOOKIE, PLACE_STRAWBERRYWAFER, PLACE_SWIZZLE, PLACE_TRUFFLE,    PLACE_WAFFLE};
+    static const Ids ids =
+        inSheetOrder({{PLACE_BANANA, PLACE_BLONDIE, PLACE_CHERRY, PLACE_CLOUDBERRY, PLACE_COOKIE, PLACE_GUMMIES,
+                       PLACE_GUMMYWORM, PLACE_MINT, PLACE_OREO, PLACE_PRETZEL, PLACE_RAINBOWCOOKIE,
+                       PLACE_STRAWBERRYWAFER, PLACE_SWIZZLE, PLACE_TRUFFLE, PLACE_WAFFLE}});
     return ids;
 }
 

@@ -117,7 +117,7 @@ inline constexpr auto PLACE_MINT = "mint";
 [[nodiscard]] const Ids& getMixables();
 [[nodiscard]] const Ids& getSyrups();
 
-// In alphabetical order.
+// In no order that matters: the ticket's cells sort them.
 [[nodiscard]] const Ids& getSauces();
 [[nodiscard]] const Ids& getCreams();
 [[nodiscard]] const Ids& getShakers();

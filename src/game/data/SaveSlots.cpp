@@ -180,8 +180,8 @@ SaveSlots::SaveSlots(engine::Storage& storage) : storage(storage) {}
 
 std::optional<SaveSlots::Contents> SaveSlots::read(int slot, const Profile& fresh) const {
     const std::optional<json> stored = storage.read(storageName(slot), judgeSlot);
-    if (!stored) return std::nullopt;
-    if (!hasRank(*stored)) return std::nullopt;
+    if (!stored || !hasRank(*stored)) return std::nullopt;
+    found.at(slot) = true;
 
     Profile profile;
     readTotals(*stored, profile);
@@ -191,8 +191,8 @@ std::optional<SaveSlots::Contents> SaveSlots::read(int slot, const Profile& fres
     return Contents{std::move(profile), valueOf(*stored, "toppings").is_array()};
 }
 
-bool SaveSlots::isUnreadable(int slot) const {
-    return storage.wasUnreadable(storageName(slot));
+engine::Storage::Trouble SaveSlots::troubleWith(int slot) const {
+    return storage.troubleWith(storageName(slot));
 }
 
 bool SaveSlots::write(int slot, const Profile& profile, Occasion occasion) {
@@ -213,11 +213,13 @@ bool SaveSlots::write(int slot, const Profile& profile, Occasion occasion) {
     };
     for (const ListKey& entry : customerLists) stored[entry.key] = (profile.*entry.list).values();
     if (occasion == Occasion::save) stored["version"] = saveSlotVersion;
-    return storage.write(storageName(slot), stored, judgeSlot);
+    const bool isWritten = storage.write(storageName(slot), stored, judgeSlot);
+    if (isWritten) found.at(slot) = true;
+    return isWritten;
 }
 
 void SaveSlots::erase(int slot) {
-    storage.erase(storageName(slot), judgeSlot);
+    if (storage.erase(storageName(slot), judgeSlot)) found.at(slot) = false;
 }
 
 }  // namespace game

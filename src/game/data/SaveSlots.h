@@ -1,13 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
+#include "engine/system/Storage.h"
 #include "game/data/Profile.h"
-
-namespace engine {
-class Storage;
-}
 
 namespace game {
 
@@ -29,15 +27,18 @@ public:
     /// Nothing for an empty slot. `fresh`, a new career, tells how long each list is, stands in for what is missing
     /// and says what is always unlocked.
     [[nodiscard]] std::optional<Contents> read(int slot, const Profile& fresh) const;
-    /// Whether the last read of the slot gave nothing because it could not be read: the slot is not empty, and is
-    /// neither played nor written over until it can be read.
-    [[nodiscard]] bool isUnreadable(int slot) const;
+    /// What of the slot its last read could not read: none of it is written over until it can be read. An
+    /// unreadable slot is not empty, and is not played.
+    [[nodiscard]] engine::Storage::Trouble troubleWith(int slot) const;
+    /// Whether a read in this run found a career in the slot: a later read that finds none may have missed it.
+    [[nodiscard]] bool wasFound(int slot) const { return found.at(slot); }
 
     [[nodiscard]] bool write(int slot, const Profile& profile, Occasion occasion);
     void erase(int slot);
 
 private:
     engine::Storage& storage;
+    mutable std::array<bool, count + 1> found{};
 };
 
 }  // namespace game

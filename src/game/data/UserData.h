@@ -53,12 +53,13 @@ public:
     // Save slots, numbered from 1 to SaveSlots::count
     /// Starts a new career and writes it. A developer's reserved name starts it further along.
     void createNewSlot(int slot, const std::string& playerName, const std::string& character = Worker::dorvin);
-    /// False, leaving the career in play as it is, for a slot that cannot be read.
+    /// False, leaving the career in play as it is, for a slot that cannot be read, or that held a career a moment
+    /// ago and now seems empty: a slot in use is never played afresh because one read missed it.
     bool loadData(int slot);
     /// Nothing for an empty slot, or for one that cannot be read.
     [[nodiscard]] std::optional<SlotLabels> loadLabelsForSlot(int slot) const;
-    /// Whether the last look at the slot found it there but could not read it.
-    [[nodiscard]] bool isSlotUnreadable(int slot) const { return slots.isUnreadable(slot); }
+    /// What of the slot the last look at it could not read, so that play in it is not kept.
+    [[nodiscard]] engine::Storage::Trouble slotTrouble(int slot) const { return slots.troubleWith(slot); }
     void eraseSlot(int slot);
     void saveData();
 

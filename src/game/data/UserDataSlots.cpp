@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <utility>
 
 #include "game/api/utils/StringUtility.h"
@@ -51,7 +52,8 @@ void UserData::createNewSlot(int slot, const std::string& playerName, const std:
 bool UserData::loadData(int slot) {
     const Profile fresh = newProfile();
     const auto stored = slots.read(slot, fresh);
-    if (!stored && slots.isUnreadable(slot)) return false;
+    if (!stored && (slots.troubleWith(slot) == engine::Storage::Trouble::unreadable || slots.wasFound(slot)))
+        return false;
 
     const auto contents = stored.value_or(SaveSlots::Contents{fresh, /*hadIngredients=*/false});
     whichSlot = slot;
@@ -116,7 +118,13 @@ Profile UserData::newProfile() const {
 
 bool UserData::writeSlot(SaveSlots::Occasion occasion) {
     profile.medalProgress = SavedList(gameObj.challengeManager->getMedalProgressArray());
-    return slots.write(whichSlot, profile, occasion);
+    // A failed write is a failed write, whatever the storage does: the day ends, and a purchase is charged once.
+    try {
+        return slots.write(whichSlot, profile, occasion);
+    } catch (const std::exception& error) {
+        Tracer::error(std::string("The save failed: ") + error.what());
+        return false;
+    }
 }
 
 void UserData::checkForCheats(const std::string& playerName) {

@@ -11,7 +11,7 @@ class MemoryStorage : public engine::Storage {
 public:
     /// There is one version of each object, which is given out whether it is sound or not.
     std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) override;
-    [[nodiscard]] bool wasUnreadable(const std::string& /*name*/) const override { return false; }
+    [[nodiscard]] Trouble troubleWith(const std::string& /*name*/) const override { return Trouble::none; }
     bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) override;
     bool erase(const std::string& name, const Judge& judge) override;
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
+#include <utility>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -55,8 +56,11 @@ std::error_code Disk::read(const Path& file, std::string& text) {
     text.clear();
     std::array<char, BUFSIZ> block{};
     for (;;) {
-        const ssize_t count = ::read(in.get(), block.data(), block.size());
-        if (count == 0) return {};
+        const ssize_t count = readSome(in.get(), block.data(), block.size());
+        // No one writes a stored file in place, so an end before its size is a read that went wrong.
+        if (count == 0)
+            return std::cmp_less(text.size(), status.st_size) ? std::make_error_code(std::errc::io_error)
+                                                              : std::error_code{};
         if (count < 0) {
             if (errno == EINTR) continue;
             return lastError();
@@ -65,6 +69,15 @@ std::error_code Disk::read(const Path& file, std::string& text) {
         // A file that grows while it is read.
         if (text.size() > largestFile) return std::make_error_code(std::errc::file_too_large);
     }
+}
+
+std::error_code Disk::list(const Path& folder, std::vector<std::string>& names) {
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        names.push_back(entry->path().filename().string());
+    }
+    return error;
 }
 
 std::error_code Disk::write(const Path& file, std::string_view text) {
@@ -110,6 +123,10 @@ std::error_code Disk::syncFolder(const Path& folder) {
 
     // Some file systems have no way to sync a folder, and say so with EINVAL.
     return ::fsync(::dirfd(open.get())) == 0 || errno == EINVAL ? std::error_code{} : lastError();
+}
+
+ssize_t Disk::readSome(int descriptor, char* block, std::size_t size) {
+    return ::read(descriptor, block, size);
 }
 
 }  // namespace platform

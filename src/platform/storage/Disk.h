@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
+
+#include <sys/types.h>
 
 namespace platform {
 
@@ -20,7 +23,10 @@ public:
 
     /// Reads a regular file of at most `largestFile` bytes. Anything else is refused at once, without waiting on it:
     /// what is no regular file (a folder, a pipe, a device) with `not_supported`, a larger file with `file_too_large`.
+    /// A read that ends before the size that the file had when it was opened fails with `io_error`.
     [[nodiscard]] virtual std::error_code read(const Path& file, std::string& text);
+    /// The names in the folder, as many as could be listed before an error, if there was one.
+    [[nodiscard]] virtual std::error_code list(const Path& folder, std::vector<std::string>& names);
     /// Makes the file, which must not be there yet, not even as a link (`file_exists`), and returns when its content
     /// would survive a power cut.
     [[nodiscard]] virtual std::error_code write(const Path& file, std::string_view text);
@@ -32,6 +38,10 @@ public:
     [[nodiscard]] virtual std::error_code remove(const Path& file);
     /// Returns when the folder's renames and removals would survive a power cut.
     [[nodiscard]] virtual std::error_code syncFolder(const Path& folder);
+
+protected:
+    /// One read of an open file into the block: the bytes read, 0 at its end, or -1 with `errno` set.
+    [[nodiscard]] virtual ssize_t readSome(int descriptor, char* block, std::size_t size);
 };
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <thread>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 #include <unistd.h>
@@ -103,16 +104,14 @@ bool isReadError(const std::error_code& error) {
     return error && !isMissing(error) && error != std::errc::not_supported && error != std::errc::file_too_large;
 }
 
-/// Why a write was refused, which is told where it is refused: a version that could not be read is in its way.
+/// A write that was refused, which is told where it is refused: what stands is not what was read, or cannot be read.
 class Refusals final : public std::error_category {
 public:
     [[nodiscard]] const char* name() const noexcept override { return "storage"; }
-    [[nodiscard]] std::string message(int /*value*/) const override {
-        return "a version that could not be read is kept as it is";
-    }
+    [[nodiscard]] std::string message(int /*value*/) const override { return "every file is kept as it is"; }
 };
 
-std::error_code keptUnread() {
+std::error_code refused() {
     static const Refusals refusals;
     return {1, refusals};
 }
@@ -156,6 +155,31 @@ struct FileStorage::Version {
     [[nodiscard]] std::string readError(const Path& file) const {
         return "Could not read " + file.string() + ": " + error.message();
     }
+
+    [[nodiscard]] Sighting sighting() const {
+        using enum Sighting::Kind;
+        if (state == State::missing) return {};
+        if (state == State::unreadable) return {.kind = unknown};
+        return {.kind = file, .text = text, .error = error};
+    }
+
+    /// Why what stands at the file now is not what was seen there; nothing when it is.
+    [[nodiscard]] std::optional<std::string> changeSince(const Sighting& then, const Path& path) const {
+        using enum Sighting::Kind;
+        const std::string name = path.filename().string();
+        if (state == State::unreadable) return "could not read " + name + " (" + error.message() + ")";
+        switch (then.kind) {
+            case nothing:
+                if (state == State::missing) return std::nullopt;
+                return name + " has appeared since it was read";
+            case unknown: return name + " could not be read when it was last read";
+            case file:
+                if (state == State::missing) return name + " has gone since it was read";
+                if (text != then.text || error != then.error) return name + " has changed since it was read";
+                return std::nullopt;
+        }
+        return std::nullopt;
+    }
 };
 
 FileStorage::FileStorage(std::filesystem::path folder, std::unique_ptr<Disk> disk)
@@ -165,21 +189,29 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
     using enum Version::State;
 
     const Path file = fileOf(name);
-    auto [newest, before] = inspectBoth(file, judge);
-    unread.erase(name);
-    standIns.erase(name);
-    if (newest.state == sound) return std::move(newest.object);
+    const auto last = seen.find(name);
+    auto [newest, before] = inspectBoth(file, judge, last == seen.end() ? nullptr : &last->second);
+    Sightings& found = seen[name] = {newest.sighting(), before.sighting()};
+    troubles.erase(name);
+    if (newest.state == sound) {
+        if (before.state == unreadable) {
+            troubles[name] = Trouble::backupUnreadable;
+            tellOnce(name, before.readError(previousOf(file)) + "; it is kept as it is, and nothing is saved over " +
+                               file.string() + " until the version before can be read");
+        }
+        return std::move(newest.object);
+    }
 
     const bool standsIn = before.state == sound;
     const std::string then = standsIn ? "; the version before stands in" : "";
     switch (newest.state) {
         case unreadable:
             if (standsIn) {
-                standIns.insert(name);
+                troubles[name] = Trouble::newestUnreadable;
                 tellOnce(name, newest.readError(file) + then + ", and it is kept as it is until it can be read");
                 return std::move(before.object);
             }
-            unread.insert(name);
+            troubles[name] = Trouble::unreadable;
             tellOnce(name, newest.readError(file) +
                                "; no sound version stands in, so it is kept as it is, and "
                                "cannot be used until it can be read");
@@ -190,7 +222,20 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
         case damaged:
         case unsound:
         case unusable:
-            if (standsIn && succeeded(setAside(file, then), "set aside", file)) told.insert(name);
+            if (!standsIn) break;
+            switch (setAside(file, newest, then)) {
+                case SetAside::done:
+                    told.insert(name);
+                    found.newest = {};
+                    break;
+                case SetAside::changed:
+                    // Another program has saved in its place since: what it holds is not known, so nothing replaces
+                    // it until it is read again.
+                    troubles[name] = Trouble::newestUnreadable;
+                    found.newest = {.kind = Sighting::Kind::unknown};
+                    break;
+                case SetAside::failed: break;
+            }
             break;
         case sound: break;
     }
@@ -198,24 +243,30 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
 
     // The version before may be the sound one: nothing is used, or set aside, until it can be read.
     if (before.state == unreadable) {
-        unread.insert(name);
+        troubles[name] = Trouble::unreadable;
         tellOnce(name, before.readError(previousOf(file)) + "; it is kept as it is, and " + file.string() +
                            ", which is not sound, cannot be used until the version before can be read");
         return std::nullopt;
     }
 
     // No version is sound: the newest that is of some use. An unusable one stays until a write needs its place.
-    for (const auto& [version, path] : {std::pair{&newest, file}, std::pair{&before, previousOf(file)}}) {
+    for (const auto& [version, path, sighting] :
+         {std::tuple{&newest, file, &found.newest}, std::tuple{&before, previousOf(file), &found.before}}) {
         if (version->state == unsound) {
             tellOnce(name,
                      "Could not use " + path.string() + ", and no version of it is sound: it is read as it stands");
             return std::move(version->object);
         }
-        if (version->state == damaged) succeeded(setAside(path), "set aside", path);
+        if (version->state == damaged && setAside(path, *version) == SetAside::done) *sighting = {};
     }
     if (newest.state == unusable || before.state == unusable)
         tellOnce(name, "Could not use " + file.string() + ", and no version of it can be used");
     return std::nullopt;
+}
+
+engine::Storage::Trouble FileStorage::troubleWith(const std::string& name) const {
+    const auto found = troubles.find(name);
+    return found == troubles.end() ? Trouble::none : found->second;
 }
 
 bool FileStorage::write(const std::string& name, const json& object, const Judge& judge) {
@@ -224,7 +275,12 @@ bool FileStorage::write(const std::string& name, const json& object, const Judge
     checked.erase(checkKey);
     checked[checkKey] = checkOf(textOf(checked));
     const std::error_code error = store(name, textOf(checked) + '\n', judge);
-    return error == keptUnread() ? false : succeeded(error, "save", file);
+    if (error == std::errc::file_exists) {
+        std::cerr << "Could not save " << file.string() << ": another file has taken its place since it was read, "
+                  << "and every file is kept as it is\n";
+        return false;
+    }
+    return error == refused() ? false : succeeded(error, "save", file);
 }
 
 bool FileStorage::erase(const std::string& name, const Judge& judge) {
@@ -233,8 +289,8 @@ bool FileStorage::erase(const std::string& name, const Judge& judge) {
     std::error_code error = discard(previousOf(file), judge);
     if (!error) error = discard(file, judge);
     if (!error) {
-        unread.erase(name);
-        standIns.erase(name);
+        seen[name] = {};
+        troubles.erase(name);
         told.erase(name);
     }
     return succeeded(error, "erase", file);
@@ -244,12 +300,17 @@ FileStorage::Path FileStorage::fileOf(const std::string& name) const {
     return folder / (name + ".json");
 }
 
-FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge) {
+FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge, bool expected) {
     using enum Version::State;
 
+    // A file that was there a moment ago and is not found may be back in a moment, as on a folder that is synced
+    // over a network, which deletes and makes files anew.
+    const auto mayPass = [expected](const std::error_code& error) {
+        return isReadError(error) || (expected && isMissing(error));
+    };
     Version version;
     version.error = disk->read(file, version.text);
-    for (int attempt = 2; attempt <= readAttempts && isReadError(version.error); ++attempt) {
+    for (int attempt = 2; attempt <= readAttempts && mayPass(version.error); ++attempt) {
         const std::error_code first = version.error;
         std::this_thread::sleep_for(pauseBeforeRetry * (attempt - 1));
         version.error = disk->read(file, version.text);
@@ -285,11 +346,18 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge) 
     return version;
 }
 
-std::pair<FileStorage::Version, FileStorage::Version> FileStorage::inspectBoth(const Path& file, const Judge& judge) {
+std::pair<FileStorage::Version, FileStorage::Version> FileStorage::inspectBoth(const Path& file, const Judge& judge,
+                                                                               const Sightings* last) {
     using enum Version::State;
 
-    Version newest = inspect(file, judge);
-    Version before = inspect(previousOf(file), judge);
+    const auto wasThere = [last](const Sighting Sightings::*which) {
+        return last && (last->*which).kind != Sighting::Kind::nothing;
+    };
+    Version newest = inspect(file, judge, wasThere(&Sightings::newest));
+    Version before = inspect(previousOf(file), judge, wasThere(&Sightings::before));
+    // No write leaves the version before without the file itself for longer than a rename takes.
+    if (newest.state == missing && before.state != missing && !wasThere(&Sightings::newest))
+        newest = inspect(file, judge, /*expected=*/true);
     // Every version that a checking writer makes has its check, so one without a check that came after one with a
     // check lost it.
     if (newest.state == sound && !newest.isChecked && before.state == sound && before.isChecked) newest.state = unsound;
@@ -305,39 +373,51 @@ std::error_code FileStorage::store(const std::string& name, const std::string& t
 
     const Path file = fileOf(name);
     removeLeftovers(file);
-    const auto [current, before] = inspectBoth(file, judge);
-    // What was read in the place of a file that could not be read did not come from it, so it must not replace it.
-    if (standIns.contains(name)) {
-        std::cerr << "Could not save " << file.string()
-                  << ": it could not be read when it was last read, and is kept as it is until it is read again\n";
-        return keptUnread();
-    }
-    for (const auto& [version, path] : {std::pair{&current, file}, std::pair{&before, previousOf(file)}}) {
-        if (version->state != unreadable) continue;
-        std::cerr << "Could not save " << file.string() << ": could not read " << path.filename().string() << " ("
-                  << version->error.message() << "), which is kept as it is\n";
-        return keptUnread();
+    const auto last = seen.find(name);
+    const Sightings* lastSeen = last == seen.end() ? nullptr : &last->second;
+    const auto [current, before] = inspectBoth(file, judge, lastSeen);
+
+    // Only what the last read found is replaced: anything else may be what another game has just saved, or what
+    // could not be read. A write with no read before it takes what stands now.
+    const Sightings now{current.sighting(), before.sighting()};
+    const Sightings& then = lastSeen ? *lastSeen : now;
+    for (const auto& [version, sighting, path] :
+         {std::tuple{&current, &then.newest, file}, std::tuple{&before, &then.before, previousOf(file)}}) {
+        if (const auto why = version->changeSince(*sighting, path)) {
+            std::cerr << "Could not save " << file.string() << ": " << *why << ", and every file is kept as it is\n";
+            return refused();
+        }
     }
 
+    // From here on, what is known to stand at each name is kept step by step, for the next write to go by.
+    Sightings& left = seen[name] = now;
     if (current.mustBeKept()) {
-        error = setAside(file);
+        if (setAside(file, current) != SetAside::done) return refused();
+        left.newest = {};
     } else if (current.state == sound) {
         // The version this write has just read whole and found sound, and no other, becomes the version before.
-        if (before.mustBeKept()) error = setAside(previousOf(file));
-        if (!error) error = replace(previousOf(file), current.text);
+        if (before.mustBeKept()) {
+            if (setAside(previousOf(file), before) != SetAside::done) return refused();
+            left.before = {};
+        }
+        error = replace(previousOf(file), current.text, left.before.kind != Sighting::Kind::nothing);
+        if (error) return error;
+        left.before = {.kind = Sighting::Kind::file, .text = current.text};
     }
-    if (!error) error = replace(file, text);
-    if (!error) told.erase(name);
-    return error;
+    error = replace(file, text, left.newest.kind != Sighting::Kind::nothing);
+    if (error) return error;
+    left.newest = {.kind = Sighting::Kind::file, .text = text};
+    told.erase(name);
+    return {};
 }
 
-std::error_code FileStorage::replace(const Path& file, const std::string& text) {
+std::error_code FileStorage::replace(const Path& file, const std::string& text, bool mayReplace) {
     // The temporary file is made anew: what is in its place is a leftover of a process that had this one's number,
     // or a link that someone put there, and is not written through.
     const Path temporary = temporaryOf(file);
     std::error_code error = disk->remove(temporary);
     if (!error) error = disk->write(temporary, text);
-    if (!error) error = disk->rename(temporary, file);
+    if (!error) error = mayReplace ? disk->rename(temporary, file) : disk->renameToNew(temporary, file);
     if (error) {
         std::ignore = disk->remove(temporary);
         return error;
@@ -351,14 +431,22 @@ std::error_code FileStorage::replace(const Path& file, const std::string& text) 
 }
 
 std::error_code FileStorage::discard(const Path& file, const Judge& judge) {
-    const Version version = inspect(file, judge);
+    const Version version = inspect(file, judge, /*expected=*/false);
     if (version.state == Version::State::missing) return {};
 
-    const std::error_code error = version.mustBeKept() ? setAside(file) : disk->remove(file);
-    return error ? error : disk->syncFolder(folder);
+    if (!version.mustBeKept()) {
+        const std::error_code error = disk->remove(file);
+        return error ? error : disk->syncFolder(folder);
+    }
+    switch (setAside(file, version)) {
+        case SetAside::done: return disk->syncFolder(folder);
+        case SetAside::changed: return std::make_error_code(std::errc::device_or_resource_busy);
+        case SetAside::failed: return std::make_error_code(std::errc::io_error);
+    }
+    return {};
 }
 
-std::error_code FileStorage::setAside(const Path& file, std::string_view then) {
+FileStorage::SetAside FileStorage::setAside(const Path& file, const Version& judged, std::string_view then) {
     std::error_code error;
     Path aside;
     int number = 0;
@@ -368,19 +456,36 @@ std::error_code FileStorage::setAside(const Path& file, std::string_view then) {
     } while (error == std::errc::file_exists);
 
     // Another program set it aside first.
-    if (error == std::errc::no_such_file_or_directory) return {};
-    if (!error)
+    if (error == std::errc::no_such_file_or_directory) return SetAside::done;
+    if (!succeeded(error, "set aside", file)) return SetAside::failed;
+
+    // Another program may have saved a file in its place after it was judged: that one goes back. What could not be
+    // read is not known, and is what erasing sets aside whatever it holds.
+    std::string text;
+    const std::error_code readError = disk->read(aside, text);
+    if (judged.state == Version::State::unreadable || (readError == judged.error && text == judged.text)) {
         std::cerr << "Could not use " << file.string() << ": kept as " << aside.filename().string() << then << '\n';
-    return error;
+        return SetAside::done;
+    }
+    if (const std::error_code back = disk->renameToNew(aside, file)) {
+        std::cerr << "Could not put back " << aside.filename().string() << ", which took the place of "
+                  << file.filename().string() << " after it was judged: " << back.message() << '\n';
+        return SetAside::failed;
+    }
+    std::cerr << "Kept " << file.string() << ", which has changed since it was read, as it is\n";
+    return SetAside::changed;
 }
 
-/// Removes the temporary files that writers which are gone left behind.
+/// Removes the temporary files that writers which are gone left behind. A folder that cannot be listed whole keeps
+/// those that were not listed, which harms nothing.
 void FileStorage::removeLeftovers(const Path& file) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const auto writer = writerOf(entry.path().filename().string(), file.filename().string());
+    std::vector<std::string> names;
+    if (const std::error_code error = disk->list(folder, names))
+        std::cerr << "Could not list all of " << folder.string() << ": " << error.message() << '\n';
+    for (const std::string& name : names) {
+        const auto writer = writerOf(name, file.filename().string());
         if (writer && *writer != ::getpid() && ::kill(*writer, 0) != 0 && errno == ESRCH)
-            std::ignore = disk->remove(entry.path());
+            std::ignore = disk->remove(folder / name);
     }
 }
 

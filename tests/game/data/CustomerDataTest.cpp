@@ -2,6 +2,7 @@
 
 #include "game/data/CustomerData.h"
 #include "support/CareerTest.h"
+#include "support/Tables.h"
 
 namespace game {
 namespace {
@@ -63,7 +64,9 @@ TEST_F(Roster, FindsWhoOrdersAnItemToday) {
 }
 
 TEST_F(Roster, OnlyTheCriticWaitsForAnIngredientToBeAnnounced) {
-    edit([](Profile& career) { career.toppingsUnlocked = SavedList(std::vector(77, 1)), career.currentDay = 8; });
+    edit([](Profile& career) {
+        career.toppingsUnlocked = SavedList(std::vector(tables::ingredients(), 1)), career.currentDay = 8;
+    });
 
     EXPECT_EQ(customers.getCustomerOrderData(9).size, "large");
     EXPECT_EQ(customers.getCustomerOrderData(1).toppings,

@@ -4,6 +4,7 @@
 
 #include "game/data/Lineup.h"
 #include "support/CareerTest.h"
+#include "support/Tables.h"
 
 using namespace game;
 using testing::ElementsAre;
@@ -27,7 +28,7 @@ TEST_F(DailyLineup, DayOneIsTheTutorialsPairAndDayTwoOpensWithANewFace) {
     EXPECT_EQ(second.newCustomer, newest);
 
     edit([](Profile& career) {
-        for (int customer = 1; customer <= 90; ++customer) career.customerFirstVisit.set(customer, 1);
+        for (int customer = 1; customer <= tables::customers(); ++customer) career.customerFirstVisit.set(customer, 1);
     });
     EXPECT_FALSE(Lineup::forToday(hub).newCustomer);
 }

@@ -5,6 +5,7 @@
 
 #include "game/data/OrderRules.h"
 #include "game/data/UnlockData.h"
+#include "support/Tables.h"
 
 namespace game {
 namespace {
@@ -47,7 +48,7 @@ TEST(Fitting, LockedLayersAreReplacedOrDropped) {
                                {{"cherries", "", "cherries"}}};
 
     EXPECT_EQ(fitOrder(favourite, unlockedAtRank(0)), fitted);
-    EXPECT_EQ(fitOrder(favourite, unlockedAtRank(58)), favourite);
+    EXPECT_EQ(fitOrder(favourite, unlockedAtRank(tables::rankOfEveryIngredient())), favourite);
 }
 
 TEST(Fitting, ALockedFlavourGivesWayToTheNearestOne) {
@@ -83,7 +84,7 @@ TEST(FoodCritic, OrdersOnDay8WhatHerDrawsSay) {
 }
 
 TEST(FoodCritic, AlwaysOrdersASundaeThatCanBeMadeAndFitsTheTicket) {
-    for (const int rank : {0, 20, 58}) {
+    for (const int rank : {0, 20, tables::rankOfEveryIngredient()}) {
         const IngredientFilter isUnlocked = unlockedAtRank(rank);
         std::set<Ids> different;
         for (int day = 8; day < 700; day += 7) {

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -10,6 +11,7 @@
 #include "game/data/SaveSlots.h"
 #include "platform/storage/FileStorage.h"
 #include "support/CareerTest.h"
+#include "support/Tables.h"
 #include "support/TemporaryFolder.h"
 
 namespace game {
@@ -35,12 +37,12 @@ protected:
     /// Asks for all that a day needs, which a damaged career could make crash or hang.
     void expectPlayable() {
         EXPECT_GE(user.getCustomerPool(5).size(), 5U);
-        EXPECT_LE(user.getCustomerPool(999).back(), 90);
+        EXPECT_LE(user.getCustomerPool(999).back(), tables::customers());
         EXPECT_TRUE(customers.isCloser(user.getCloserCustomer()));
         EXPECT_GE(customers.getFoodCriticOrder().toppings.size(), 2U);
         EXPECT_LE(user.getCustomerSeal(8), Seal::gold);
         EXPECT_LE(user.getCustomerStars(8), maxCustomerStars);
-        EXPECT_LE(user.getTotalBadgesEarned(), 120);
+        EXPECT_LE(user.getTotalBadgesEarned(), tables::badges());
         EXPECT_GE(user.getTipsTotal(), 0);
         EXPECT_GE(user.getCurrentPointPercentage(), 0);
         EXPECT_GE(user.saveScores(), 1);
@@ -50,13 +52,20 @@ protected:
 TEST_F(Slots, KeepTheirFormat) {
     user.createNewSlot(1, " ", Worker::lisbet);  // A blank name gives way to the worker's.
     json slot = stored();
-    const std::pair<const char*, std::size_t> lists[] = {
-        {"unlocked", 91},         {"stars", 91},        {"seals", 91},
-        {"visits", 91},           {"first", 91},        {"toppings", 77},
-        {"toppingsrevealed", 77}, {"bonuses", 22},      {"medalsEarned", 0},
-        {"medalProgress", 120},   {"trainingflags", 12}};
+    const int byCustomer = tables::customers() + 1;
+    const std::pair<const char*, int> lists[] = {{"unlocked", byCustomer},
+                                                 {"stars", byCustomer},
+                                                 {"seals", byCustomer},
+                                                 {"visits", byCustomer},
+                                                 {"first", byCustomer},
+                                                 {"toppings", tables::ingredients()},
+                                                 {"toppingsrevealed", tables::ingredients()},
+                                                 {"bonuses", 22},
+                                                 {"medalsEarned", 0},
+                                                 {"medalProgress", tables::badges()},
+                                                 {"trainingflags", 12}};
     for (const auto& [key, length] : lists) {
-        EXPECT_EQ(slot.at(key).size(), length) << key;
+        EXPECT_EQ(std::ssize(slot.at(key)), length) << key;
         slot.erase(key);
     }
     EXPECT_EQ(slot, json::parse(R"({"playername": "Lisbet", "character": "lisbet", "rank": 1, "day": 1, "score": 0,
@@ -126,7 +135,7 @@ TEST_F(Slots, AnOlderSlotIsFilledOut) {
     EXPECT_TRUE(user.hasTopping("smores", Revealed::required));
     EXPECT_EQ(user.getAvailableBonuses().size(), 20U);
     EXPECT_EQ(user.getProfile().bonusUpgrades.size(), 22);
-    EXPECT_EQ(user.getProfile().customersUnlocked.size(), 91);
+    EXPECT_EQ(user.getProfile().customersUnlocked.size(), tables::customers() + 1);
     EXPECT_EQ(user.getCustomerPool(999).back(), 59);
     EXPECT_EQ(user.getCustomerFirstDay(13), 1) << "a missing list is as a new slot has it";
     EXPECT_EQ(user.getNewestCustomer(), 14);
@@ -135,7 +144,7 @@ TEST_F(Slots, AnOlderSlotIsFilledOut) {
 
     loadWith({{"toppings", nullptr}, {"medalProgress", nullptr}});
     EXPECT_FALSE(user.hasTopping("smores"));
-    EXPECT_EQ(badges.getBadgeTallyString(37), "(4/18)");
+    EXPECT_EQ(badges.getBadgeTallyString(37), tables::newCareerTally(FoodData::getMixables()));
 }
 
 TEST_F(Slots, KeepTheHelpFramesLearnedInTheirPlaces) {
@@ -153,10 +162,11 @@ TEST_F(Slots, KeepTheHelpFramesLearnedInTheirPlaces) {
 }
 
 TEST_F(Slots, AnIngredientPastAShortRevealedListIsAnnouncedOnlyOnce) {
-    loadWith({{"toppings", std::vector(77, 1)}, {"toppingsrevealed", std::vector(76, 1)}});
-    ASSERT_EQ(user.getToppingToReveal(), "blondie");
+    loadWith({{"toppings", std::vector(tables::ingredients(), 1)},
+              {"toppingsrevealed", std::vector(tables::ingredients() - 1, 1)}});
+    ASSERT_EQ(user.getToppingToReveal(), tables::lastIngredient());
 
-    user.rememberRevealedTopping("blondie");
+    user.rememberRevealedTopping(tables::lastIngredient());
     EXPECT_EQ(user.getToppingToReveal(), "none");
 }
 
@@ -210,8 +220,8 @@ TEST_F(Slots, TheLateGameNamesUnlockEverything) {
         user.createNewSlot(1, name);
 
         EXPECT_EQ(user.getRank(), 67);
-        EXPECT_EQ(user.getProfile().toppingsRevealed.values(), std::vector(77, 1));
-        for (int customer = 1; customer <= 90; ++customer) {
+        EXPECT_EQ(user.getProfile().toppingsRevealed.values(), std::vector(tables::ingredients(), 1));
+        for (int customer = 1; customer <= tables::customers(); ++customer) {
             EXPECT_EQ(user.getCustomerSeal(customer), seal) << customer;
             EXPECT_EQ(user.getCustomerStars(customer), 4) << customer;
         }
@@ -241,20 +251,71 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Fails the reads of one file for as long as it is told to, after letting some through.
+/// How a disk fails.
+enum class Fault {
+    readError,
+    noSuchFile,  ///< as a folder that is synced over a network says of a file it is making anew
+    endsEarly,   ///< a read that gives nothing before the end of the file
+    listing,     ///< the folder cannot be listed past its first name
+};
+
+/// Fails the reads of some files, or the listings of their folder, for as long as it is told to, after letting some
+/// through.
 struct FlakyDisk : platform::Disk {
-    FlakyDisk(fs::path file, int goodReads, int failures)
-        : file(std::move(file)), goodReads(goodReads), failures(failures) {}
+    FlakyDisk(std::set<fs::path> files, Fault fault, int goodReads, int failures)
+        : files(std::move(files)), fault(fault), goodReads(goodReads), failures(failures) {}
 
     std::error_code read(const Path& path, std::string& text) override {
-        if (path != file || goodReads-- > 0 || failures-- <= 0) return Disk::read(path, text);
+        endsEarly = files.contains(path) && fault == Fault::endsEarly && isDue(path);
+        if (!files.contains(path) || fault == Fault::endsEarly || fault == Fault::listing || !isDue(path))
+            return Disk::read(path, text);
+        return std::make_error_code(fault == Fault::noSuchFile ? std::errc::no_such_file_or_directory
+                                                               : std::errc::io_error);
+    }
+
+    std::error_code list(const Path& folder, std::vector<std::string>& names) override {
+        if (fault != Fault::listing || !isDue(folder)) return Disk::list(folder, names);
+        std::vector<std::string> all;
+        std::ignore = Disk::list(folder, all);
+        names.assign(all.begin(), all.begin() + std::min<std::ptrdiff_t>(1, std::ssize(all)));
         return std::make_error_code(std::errc::io_error);
     }
 
-    fs::path file;
+protected:
+    ssize_t readSome(int descriptor, char* block, std::size_t size) override {
+        return endsEarly ? 0 : Disk::readSome(descriptor, block, size);
+    }
+
+private:
+    /// Each file, or the folder, counts its own calls.
+    bool isDue(const Path& path) {
+        auto& [good, bad] = calls.try_emplace(path, goodReads, failures).first->second;
+        return good-- <= 0 && bad-- > 0;
+    }
+
+    std::set<fs::path> files;
+    Fault fault;
     int goodReads;
     int failures;
+    std::map<fs::path, std::pair<int, int>> calls;
+    bool endsEarly = false;
 };
+
+/// What the game that meets a disk's errors has in play.
+enum class InPlay {
+    newest,
+    older,
+    unreadable,
+    unplayable,  ///< listed, but not there when it is loaded, and not played as a new career
+    empty,       ///< listed as empty, and a new career started on it
+};
+
+/// What the lines on stderr hold that name the trouble.
+const char* troubleNamed(Fault fault, bool isSwapped) {
+    if (fault == Fault::listing) return "Could not list";
+    if (isSwapped) return "has changed since it was read";
+    return fault == Fault::noSuchFile ? "" : "Input/output error";
+}
 
 /// Careers kept in files, as a player's are, and started again after each change to them.
 class DamagedSlots : public testing::Test {
@@ -322,6 +383,30 @@ public:
         EXPECT_EQ(start()->game.userData->loadLabelsForSlot(1)->day, day) << "the write is read back";
     }
 
+    /// Expects the career that a game met by read errors has in play, after it has listed and loaded slot 1.
+    void expectInPlay(InPlay career, UserData& user, const std::optional<SlotLabels>& labels, bool isLoaded,
+                      const Profile& untouched) const {
+        switch (career) {
+            case InPlay::newest: EXPECT_EQ(user.getProfile(), newest); break;
+            case InPlay::older: EXPECT_EQ(user.getProfile(), older); break;
+            case InPlay::unreadable:
+                EXPECT_FALSE(labels) << "it lists as no career";
+                EXPECT_EQ(user.slotTrouble(1), engine::Storage::Trouble::unreadable) << "and not as empty";
+                EXPECT_FALSE(user.loadData(1));
+                EXPECT_EQ(user.getProfile(), untouched) << "nor is it played as a new career";
+                break;
+            case InPlay::unplayable:
+                EXPECT_TRUE(labels);
+                EXPECT_FALSE(isLoaded);
+                EXPECT_EQ(user.getProfile(), untouched) << "it is not played as a new career";
+                break;
+            case InPlay::empty:
+                EXPECT_FALSE(labels);
+                user.createNewSlot(1, "Lisbet", Worker::lisbet);
+                break;
+        }
+    }
+
     /// All that is in the folder, each file as its text.
     [[nodiscard]] std::multiset<std::string> contents() const {
         std::multiset<std::string> texts;
@@ -369,6 +454,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
         newest,
         older,
         asItStands,  ///< the newest as the damage left it, no version being sound
+        newestAsItStands,
         olderAsItStands,
         madeByHand,  ///< the newest, changed and without a check
         none,
@@ -395,7 +481,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
     const auto allSeals = [](int seal) {
         return [seal](const std::string& text) {
             json slot = json::parse(text);
-            slot["seals"] = std::vector(91, seal);
+            slot["seals"] = std::vector(tables::customers() + 1, seal);
             return slot.dump();
         };
     };
@@ -468,6 +554,10 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
          ofMain([](const std::string& text) { return withoutCheck(text, "rank", nullptr); }), Career::older},
         {"an older slot with its seals as text",
          ofMain([](const std::string& text) { return withoutCheck(text, "seals", "3"); }), Career::older},
+        {"older slots on day 0", ofBoth([](const std::string& text) { return withoutCheck(text, "day", 0); }),
+         Career::newestAsItStands},
+        {"older slots with the ribbon as text",
+         ofBoth([](const std::string& text) { return withoutCheck(text, "ribbon", "0"); }), Career::newestAsItStands},
     };
 
     playThreeDays();
@@ -492,6 +582,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
             case Career::newest: EXPECT_EQ(user.getProfile(), newest); break;
             case Career::older: EXPECT_EQ(user.getProfile(), older); break;
             case Career::asItStands: EXPECT_EQ(user.getTipsTotal(), 17404); break;
+            case Career::newestAsItStands: EXPECT_EQ(user.getTipsTotal(), 7404); break;
             case Career::olderAsItStands: EXPECT_EQ(user.getTipsTotal(), 3703); break;
             case Career::madeByHand: EXPECT_EQ(user.getTipsTotal(), 99); break;
             case Career::none: EXPECT_FALSE(labels); break;
@@ -513,17 +604,20 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
 }
 
 TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
-    enum class Career { newest, older, unreadable };
+    using Career = InPlay;
+    enum class Files { newest, previous, both };
     struct ReadError {
         const char* kind;
         std::function<void(DamagedSlots&)> damage;
-        bool ofPrevious;  ///< Whether the reads of the version before fail, rather than those of the newest.
-        int goodReads;    ///< Reads of that file that pass before the failures.
+        Files failing;
+        Fault fault;
+        int goodReads;  ///< Reads of each failing file (or listings of the folder) that pass before the failures.
         int failures;
         Career career;  ///< as loaded in the game that meets the errors
-        bool isSaved;   ///< whether the day played there is saved
+        bool isSaved;   ///< whether the day played there, or the career started, is saved
         int nextDay;    ///< of the career that the next game loads, on a sound disk
         int nextTips;
+        std::function<void(DamagedSlots&)> meanwhile = {};  ///< between the load and the save
     };
     const auto noPrevious = [](DamagedSlots& slots) { fs::remove(slots.previous); };
     const auto cutShort = [](DamagedSlots& slots) {
@@ -531,19 +625,57 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
     };
     const auto asWritten = [](DamagedSlots&) {};
     constexpr int always = 1000;
-    // A list and a load each read both files; then a save does.
+    using enum Fault;
+    // A list and a load each read both files; then a save does, and lists the folder.
     const ReadError errors[] = {
-        {"the only copy, once", noPrevious, false, 0, 1, Career::newest, true, 5, 7404},
-        {"the only copy, for good", noPrevious, false, 0, always, Career::unreadable, false, 4, 7404},
-        {"the newest, for good", asWritten, false, 0, always, Career::older, false, 4, 7404},
-        {"the previous of a newest cut short, once", cutShort, true, 0, 1, Career::older, true, 4, 3702},
-        {"the previous of a newest cut short, for good", cutShort, true, 0, always, Career::unreadable, false, 3, 3702},
-        {"the newest, once at the save", asWritten, false, 2, 1, Career::newest, true, 5, 7404},
-        {"the newest, for good from the save on", asWritten, false, 2, always, Career::newest, false, 4, 7404},
-        {"the previous, for good from the save on", asWritten, true, 2, always, Career::newest, false, 4, 7404},
-        {"the newest, once at the load", asWritten, false, 1, 1, Career::newest, true, 5, 7404},
-        {"the newest, for good from the load on", asWritten, false, 1, always, Career::older, false, 4, 7404},
-        {"the newest, at every try of the list and the load", asWritten, false, 0, 6, Career::older, false, 4, 7404},
+        {"the only copy, once", noPrevious, Files::newest, readError, 0, 1, Career::newest, true, 5, 7404},
+        {"the only copy, for good", noPrevious, Files::newest, readError, 0, always, Career::unreadable, false, 4,
+         7404},
+        {"the newest, for good", asWritten, Files::newest, readError, 0, always, Career::older, false, 4, 7404},
+        {"the newest, twice at the list and twice at the load", asWritten, Files::newest, readError, 0, 2,
+         Career::newest, true, 5, 7404},
+        {"the previous of a newest cut short, once", cutShort, Files::previous, readError, 0, 1, Career::older, true, 4,
+         3702},
+        {"the previous of a newest cut short, for good", cutShort, Files::previous, readError, 0, always,
+         Career::unreadable, false, 3, 3702},
+        {"the newest, once at the save", asWritten, Files::newest, readError, 2, 1, Career::newest, true, 5, 7404},
+        {"the newest, for good from the save on", asWritten, Files::newest, readError, 2, always, Career::newest, false,
+         4, 7404},
+        {"the previous, for good from the save on", asWritten, Files::previous, readError, 2, always, Career::newest,
+         false, 4, 7404},
+        {"the previous, for good", asWritten, Files::previous, readError, 0, always, Career::newest, false, 4, 7404},
+        {"the newest, once at the load", asWritten, Files::newest, readError, 1, 1, Career::newest, true, 5, 7404},
+        {"the newest, for good from the load on", asWritten, Files::newest, readError, 1, always, Career::older, false,
+         4, 7404},
+        {"the newest, at every try of the list and the load", asWritten, Files::newest, readError, 0, 6, Career::older,
+         false, 4, 7404},
+
+        {"no such newest, once", asWritten, Files::newest, noSuchFile, 0, 1, Career::newest, true, 5, 7404},
+        {"no such newest, for good", asWritten, Files::newest, noSuchFile, 0, always, Career::older, false, 4, 7404},
+        {"no such newest, once at the load", asWritten, Files::newest, noSuchFile, 1, 1, Career::newest, true, 5, 7404},
+        {"no such newest, for good from the save on", asWritten, Files::newest, noSuchFile, 2, always, Career::newest,
+         false, 4, 7404},
+        {"no such previous, once at the load", asWritten, Files::previous, noSuchFile, 1, 1, Career::newest, true, 5,
+         7404},
+        {"no such previous, for good", asWritten, Files::previous, noSuchFile, 0, always, Career::newest, false, 4,
+         7404},
+        {"no such file, both at once", asWritten, Files::both, noSuchFile, 0, 1, Career::empty, false, 4, 7404},
+        {"no such file, both for good", asWritten, Files::both, noSuchFile, 0, always, Career::empty, false, 4, 7404},
+        {"no such file, both at once at the load", asWritten, Files::both, noSuchFile, 1, 1, Career::newest, true, 5,
+         7404},
+        {"no such file, both for good from the load on", asWritten, Files::both, noSuchFile, 1, always,
+         Career::unplayable, false, 4, 7404},
+
+        {"the newest ends early, once", asWritten, Files::newest, endsEarly, 0, 1, Career::newest, true, 5, 7404},
+        {"the newest ends early, for good", asWritten, Files::newest, endsEarly, 0, always, Career::older, false, 4,
+         7404},
+        {"both end early, for good", asWritten, Files::both, endsEarly, 0, always, Career::unreadable, false, 4, 7404},
+
+        {"the folder, at the save's listing", asWritten, Files::newest, listing, 0, 1, Career::newest, true, 5, 7404},
+        {"the folder, at every listing", asWritten, Files::newest, listing, 0, always, Career::newest, true, 5, 7404},
+
+        {"the newest, swapped for the day before between the load and the save", asWritten, Files::newest, readError, 0,
+         0, Career::newest, false, 3, 3702, [](DamagedSlots& slots) { slots.overwrite(slots.file, slots.olderText); }},
     };
 
     playThreeDays();
@@ -551,29 +683,30 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
         SCOPED_TRACE(error.kind);
         restore();
         error.damage(*this);
-        const std::multiset<std::string> before = contents();
+        std::multiset<std::string> before = contents();
 
         testing::internal::CaptureStderr();
-        const fs::path failing = error.ofPrevious ? previous : file;
-        auto driver = start(std::make_unique<FlakyDisk>(failing, error.goodReads, error.failures));
+        std::set<fs::path> failing{file, previous};
+        if (error.failing != Files::both) failing.erase(error.failing == Files::newest ? previous : file);
+        auto driver = start(std::make_unique<FlakyDisk>(failing, error.fault, error.goodReads, error.failures));
         UserData& user = *driver->game.userData;
         const Profile untouched = user.getProfile();
         const auto labels = user.loadLabelsForSlot(1);
         const bool isLoaded = labels && user.loadData(1);
-        switch (error.career) {
-            case Career::newest: EXPECT_EQ(user.getProfile(), newest); break;
-            case Career::older: EXPECT_EQ(user.getProfile(), older); break;
-            case Career::unreadable:
-                EXPECT_FALSE(labels) << "it lists as no career";
-                EXPECT_TRUE(user.isSlotUnreadable(1)) << "and not as empty";
-                EXPECT_FALSE(user.loadData(1));
-                EXPECT_EQ(user.getProfile(), untouched) << "nor is it played as a new career";
-                break;
+        if (isLoaded && user.slotTrouble(1) == engine::Storage::Trouble::none) {
+            EXPECT_EQ(labels->day, user.getDay()) << "what the list shows is what is played";
+        }
+        expectInPlay(error.career, user, labels, isLoaded, untouched);
+        if (error.meanwhile) {
+            error.meanwhile(*this);
+            before = contents();
         }
         if (isLoaded) user.saveScores();
         const std::string told = testing::internal::GetCapturedStderr();
-        EXPECT_THAT(told, testing::HasSubstr("Input/output error")) << "the read error is named as one";
-        EXPECT_THAT(told, testing::Not(testing::HasSubstr(failing.filename().string() + ": kept as")));
+        EXPECT_THAT(told, testing::HasSubstr(troubleNamed(error.fault, error.meanwhile != nullptr)))
+            << "the trouble is named";
+        for (const fs::path& path : failing)
+            EXPECT_THAT(told, testing::Not(testing::HasSubstr(path.filename().string() + ": kept as")));
 
         // Nothing is lost: a save pushes out no more than the version before, for the newest it has just read.
         std::multiset<std::string> kept = before;

@@ -1,8 +1,12 @@
 // The tables name one another's rows by text, so only these tests notice when they drift apart.
 
 #include <algorithm>
+#include <array>
+#include <cctype>
 #include <fstream>
+#include <iomanip>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -17,6 +21,7 @@
 #include "game/data/UnlockData.h"
 #include "game/data/customers/Roster.h"
 #include "game/screens/topping/BinStrip.h"
+#include "support/Tables.h"
 
 namespace game {
 namespace {
@@ -48,8 +53,45 @@ TEST(Tables, EveryIngredientHasOneFamilyAndOneUnlockRow) {
             << id;
         EXPECT_EQ(row.title.ends_with(" Syrup"), isMixingSyrup(id)) << id;
     }
-    EXPECT_EQ(rows.size(), 77U);
     EXPECT_EQ(rows, lockableIds());
+}
+
+// The one place where these figures are written down: every other test takes them from the tables. A new ingredient
+// changes some of them here, and the tests below tell which.
+TEST(Tables, HoldTheCountsThatTheRulesFix) {
+    const Ids& placeables = getSheetPlaceables();
+    const std::multiset<std::string> lockable = lockableIds();
+    std::int64_t rewards = 0;
+    for (const Challenge& badge : makeBadgeList()) rewards += badge.rewardMoney;
+    const struct {
+        const char* what;
+        std::int64_t count;
+        std::int64_t pinned;
+    } counts[] = {
+        {"ingredients", tables::ingredients(), 77},
+        {"cup sizes", std::ssize(getSheetSizes()), 3},
+        {"mix-ins", std::ssize(getMixables()), 18},
+        {"mixing syrups", std::ssize(getSyrups()), 18},
+        {"sauces", std::ssize(getSauces()), 9},
+        {"creams", std::ssize(getCreams()), 5},
+        {"shakers", std::ssize(getShakers()), 9},
+        {"placeables", std::ssize(placeables), 15},
+        {"pour records", std::ssize(getSheetPourables()), 23},
+        {"ingredients of a new career", tables::startingOf({lockable.begin(), lockable.end()}), 19},
+        {"cup sizes of a new career", tables::startingOf(getSheetSizes()), 1},
+        {"mix-ins of a new career", tables::startingOf(getMixables()), 4},
+        {"mixing syrups of a new career", tables::startingOf(getSyrups()), 4},
+        {"creams of a new career", tables::startingOf(getCreams()), 2},
+        {"sauces and shakers of a new career", tables::startingOf(tables::saucesAndShakers()), 4},
+        {"placeables of a new career", tables::startingOf(placeables), 4},
+        {"the rank of the last ingredient", tables::rankOfEveryIngredient(), 58},
+        {"badges", tables::badges(), 120},
+        {"the badges' rewards, in cents", rewards, 97'300},
+        {"customers", tables::customers(), 90},
+        {"preloaded sheets", std::ssize(sheetTable()), 201},
+    };
+    for (const auto& [what, count, pinned] : counts) EXPECT_EQ(count, pinned) << what;
+    EXPECT_EQ(tables::lastIngredient(), "blondie");
 }
 
 using Set = std::set<std::string>;
@@ -81,6 +123,26 @@ Ids idsIn(const std::string& table) {
         if (!std::exchange(isHeading, false)) ids.push_back(line.substr(0, line.find('\t')));
     }
     return ids;
+}
+
+/// The colour that a sauce's drawing gives its bottle, and so its nozzle and its drizzle on the ticket; "" for none.
+std::string bottleColourOf(const std::string& sauce) {
+    std::ifstream file(std::string(VELLORA_ASSET_SOURCES) + "/art/food/sauces.svg");
+    std::stringstream art;
+    art << file.rdbuf();
+    const std::string text = art.str();
+    std::smatch colour;
+    if (!std::regex_search(text, colour, std::regex("<g id=\"" + sauce + "\" style=\"--sauce: (#[0-9a-fA-F]{6})\"")))
+        return "";
+    std::string hex = colour[1].str();
+    std::ranges::transform(hex, hex.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return hex;
+}
+
+std::string asHex(std::uint32_t colour) {
+    std::ostringstream text;
+    text << '#' << std::hex << std::setfill('0') << std::setw(6) << colour;
+    return text.str();
 }
 
 Ids firstOf(const Ids& ids, std::size_t count, std::size_t from = 0) {
@@ -125,8 +187,8 @@ TEST(Tables, EveryPlaceThatNamesAFamilyNamesAllOfIt) {
     // These tables draw the ticket's cells in their order.
     EXPECT_EQ(idsIn("cups.tsv"), sizes);
     EXPECT_EQ(idsIn("blends.tsv"), blends);
-    EXPECT_EQ(idsIn("mixins.tsv"), firstOf(getSheetMixables(), 18));
-    EXPECT_EQ(idsIn("syrups.tsv"), firstOf(getSheetMixables(), 18, 18));
+    EXPECT_EQ(idsIn("mixins.tsv"), firstOf(getSheetMixables(), getMixables().size()));
+    EXPECT_EQ(idsIn("syrups.tsv"), firstOf(getSheetMixables(), getSyrups().size(), getMixables().size()));
 }
 
 TEST(Tables, TicketCellsKeepTheirPlaces) {
@@ -152,6 +214,24 @@ TEST(Tables, WhatIsPouredHasAPourRecordOfItsKind) {
     EXPECT_EQ(table.getMaxParticlesNeeded(ToppingData::WithSauces::yes), 100);
 }
 
+// A sauce leaves a nozzle of its bottle's colour, so a line of any other colour would change colour as it falls.
+TEST(Tables, ASaucePoursInTheColourOfItsBottleWithADarkerOutline) {
+    const ToppingData table;
+    const auto channels = [](std::uint32_t colour) {
+        return std::array{colour >> 16U & 0xFFU, colour >> 8U & 0xFFU, colour & 0xFFU};
+    };
+    for (const std::string& sauce : getSauces()) {
+        SCOPED_TRACE(sauce);
+        const ToppingItem& item = *table.getToppingItemData(sauce);
+        ASSERT_FALSE(item.sauceColors.empty());
+        const std::uint32_t line = item.sauceColors.front();
+        EXPECT_EQ(asHex(line), bottleColourOf(sauce));
+        EXPECT_NE(item.sauceGlowColor, line);
+        EXPECT_TRUE(std::ranges::equal(channels(item.sauceGlowColor), channels(line), std::less_equal<>()))
+            << asHex(item.sauceGlowColor) << " is no darker than " << asHex(line);
+    }
+}
+
 TEST(Tables, TheUnlockRowsListTheRosterInOrderAndEachRankBringsOneOfEach) {
     Ids names{"Placeholder"};
     std::map<int, int> toppings;
@@ -162,13 +242,10 @@ TEST(Tables, TheUnlockRowsListTheRosterInOrderAndEachRankBringsOneOfEach) {
         customers[row.rank] += row.type == UnlockData::Type::customer;
     }
 
-    const auto roster = makeRoster();
-    EXPECT_EQ(roster.size(), 91U);
-    EXPECT_TRUE(std::ranges::equal(names, roster, {}, {}, &CustomerDataFile::customerName));
-    EXPECT_EQ(toppings[0], 19);
+    EXPECT_TRUE(std::ranges::equal(names, makeRoster(), {}, {}, &CustomerDataFile::customerName));
     EXPECT_EQ(customers[0], 13);
     for (int rank = 1; rank <= 67; ++rank) {
-        EXPECT_EQ(toppings[rank], rank <= 58 ? 1 : 0) << rank;
+        EXPECT_EQ(toppings[rank], rank <= tables::rankOfEveryIngredient() ? 1 : 0) << rank;
         EXPECT_EQ(customers[rank], rank <= 66 ? 1 : 0) << rank;
     }
 }
@@ -196,14 +273,12 @@ TEST(Tables, EveryFavouriteIsASundaeThatFitsTheTicket) {
     }
 }
 
-TEST(Tables, BadgesNameOnlyWhatExistsAndPay973Dollars) {
+TEST(Tables, BadgesNameOnlyWhatExists) {
     const auto badges = makeBadgeList();
     const auto roster = makeRoster();
-    std::int64_t rewards = 0;
     std::multiset<std::string> used;
     std::multiset<std::string> collected;
     for (const Challenge& badge : badges) {
-        rewards += badge.rewardMoney;
         if (const auto* use = std::get_if<goal::UseTopping>(&badge.goal)) used.insert(use->topping);
         if (const auto* family = std::get_if<goal::UnlockToppings>(&badge.goal)) {
             collected.insert(family->toppings.begin(), family->toppings.end());
@@ -217,8 +292,6 @@ TEST(Tables, BadgesNameOnlyWhatExistsAndPay973Dollars) {
         }
     }
 
-    EXPECT_EQ(badges.size(), 120U);
-    EXPECT_EQ(rewards, 97'300);
     EXPECT_EQ(collected, lockableIds());
     used.erase(used.find(SIZE_MEDIUM));  // The one ingredient with two badges.
     EXPECT_EQ(used, lockableIds());

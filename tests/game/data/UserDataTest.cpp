@@ -3,6 +3,7 @@
 #include "game/data/Ranks.h"
 #include "game/data/UserData.h"
 #include "support/CareerTest.h"
+#include "support/Tables.h"
 
 namespace game {
 namespace {
@@ -223,8 +224,8 @@ TEST_F(Progression, ACareerAtEveryCeilingComesBackWhole) {
     user.createNewSlot(2, "Lisbet", Worker::lisbet);
     user.loadData(1);
     EXPECT_EQ(user.getProfile(), career);
-    EXPECT_EQ(user.getCustomerStars(90), maxCustomerStars);
-    EXPECT_EQ(user.getTotalBadgesEarned(), 120);
+    EXPECT_EQ(user.getCustomerStars(tables::customers()), maxCustomerStars);
+    EXPECT_EQ(user.getTotalBadgesEarned(), tables::badges());
 }
 
 TEST_F(Progression, ATrainingIsRememberedAtItsPlaceInTheSave) {

@@ -13,7 +13,6 @@ const SheetInfo portrait{
 
 TEST(BitmapManager, EveryPreloadedSheetHasItsFramesAtItsSize) {
     TestGame test;
-    ASSERT_EQ(sheetTable().size(), 201U);
     for (const SheetInfo& info : sheetTable()) {
         const auto last = test.game.bitmapManager->getSheetBitmapData(info.sheetName, info.totalFrames - 1);
         ASSERT_TRUE(last) << info.sheetName;

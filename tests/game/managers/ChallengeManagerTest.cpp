@@ -2,6 +2,7 @@
 
 #include "game/managers/ChallengeManager.h"
 #include "support/CareerTest.h"
+#include "support/Tables.h"
 
 namespace game {
 namespace {
@@ -85,7 +86,12 @@ TEST_F(Badges, AGroupNeedsEveryMemberAndTheWholeGangNeeds85) {
 TEST_F(Badges, FollowTheUnlockedIngredients) {
     std::string tallies;
     for (int badge = 36; badge <= 41; ++badge) tallies += badges.getBadgeTallyString(badge);
-    EXPECT_EQ(tallies, "(1/3)(4/18)(4/18)(2/5)(4/18)(4/15)");
+    std::string expected;
+    using namespace FoodData;
+    for (const Ids& family :
+         {getSheetSizes(), getMixables(), getSyrups(), getCreams(), tables::saucesAndShakers(), getSheetPlaceables()})
+        expected += tables::newCareerTally(family);
+    EXPECT_EQ(tallies, expected);
     EXPECT_TRUE(badges.shouldLockBadge(44));
     EXPECT_FALSE(badges.shouldLockBadge(43) || badges.shouldLockBadge(36));
 
@@ -100,7 +106,7 @@ TEST_F(Badges, RestoredTalliesEarnNothingAndStrayIndexesAreBlank) {
     badges.populateMedalProgress(std::vector(200, 999));
     EXPECT_EQ(user.getTotalBadgesEarned(), 0);
 
-    for (const int badge : {-1, 120}) {
+    for (const int badge : {-1, tables::badges()}) {
         EXPECT_EQ(
             badges.getChallengeTitle(badge) + badges.getChallengeDescription(badge) + badges.getBadgeTallyString(badge),
             "");

@@ -1,4 +1,5 @@
 #include "game/data/FoodData.h"
+#include "game/data/SheetTable.h"
 #include "game/managers/BitmapManager.h"
 #include "game/models/Cup.h"
 #include "support/CounterTest.h"
@@ -72,6 +73,42 @@ TEST(TicketPictures, ItemsAndTheirCoversGoFromTheBottomUpOnBothTickets) {
     large->draw(*sheets.getSheetBitmapData("ticket_number_sheet"), {48, 0, 24, 24}, {61, 2});
     EXPECT_TRUE(pictures.large->pixels().data == large->pixels().data);
     EXPECT_TRUE(pictures.small->pixels().data == small->pixels().data);
+}
+
+// The ticket finds a cell by its place in rows of a fixed length, so a sheet that gains a cell must gain it in a new
+// row rather than at the end of the last.
+TEST(TicketPictures, TheSheetsHoldEveryIngredientInTheRowsThatTheTicketReads) {
+    TestGame g;
+    const struct {
+        std::string sheet;
+        const FoodData::Ids& ids;
+        int columns;
+        Point large, small;
+    } families[] = {
+        {"mixables", FoodData::getSheetMixables(), 18, {34, 34}, {5, 5}},
+        {"pour", FoodData::getSheetPourables(), 12, {85, 26}, {16, 3}},
+        {"placeables", FoodData::getSheetPlaceables(), 15, {24, 24}, {4, 4}},
+    };
+    BitmapManager& cache = *g.game.bitmapManager;
+    for (const auto& [sheet, ids, columns, large, small] : families) {
+        const int cells = static_cast<int>(ids.size());
+        const int across = std::min(cells, columns);
+        const int down = (cells + columns - 1) / columns;
+        for (const auto& [suffix, cell] : {std::pair{"_1", large}, std::pair{"_2", small}}) {
+            // The whole picture, as it was baked, whatever the table of sheets cuts from it.
+            const SheetPtr picture = cache.getTemporarySheet({.sheetName = "ticket/ticketsheet_" + sheet + suffix});
+            const engine::Connection loaded = picture->setupBitmaps([] {});
+            g.step(2);
+            const auto image = picture->getBitmapData(0);
+            ASSERT_TRUE(image) << sheet << suffix;
+            const std::pair size(image->width(), image->height());
+            EXPECT_EQ(size, std::pair(across * static_cast<int>(cell.x), down * static_cast<int>(cell.y)))
+                << sheet << suffix;
+            const auto row = std::ranges::find(sheetTable(), picture->info().sheetName, &SheetInfo::sheetName);
+            ASSERT_NE(row, sheetTable().end()) << sheet << suffix;
+            EXPECT_EQ(std::pair(row->spriteWidth, row->spriteHeight), size) << "the table cuts " << sheet << suffix;
+        }
+    }
 }
 
 TEST(TicketPictures, TheSmallTicketStripesItsLayersAsTheLargeOneDoes) {

@@ -268,11 +268,14 @@ TEST_F(FileStorageTest, TwoProgramsWritingToOneFolderNeverSpoilEachOthersFiles) 
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            // Each reads and then writes, as a game does. A write is refused when the other wrote in between.
             FileStorage own(folder);
-            int failures = 0;
-            for (int n = 1; n <= writes; ++n)
-                failures += own.write("slot", {{"writer", writer}, {"n", n}}, anyObject) ? 0 : 1;
-            std::_Exit(failures);
+            int written = 0;
+            for (int n = 1; n <= writes; ++n) {
+                own.read("slot", anyObject);
+                written += own.write("slot", {{"writer", writer}, {"n", n}}, anyObject) ? 1 : 0;
+            }
+            std::_Exit(written > 0 ? 0 : 1);
         }
         writers.insert(child);
     }
@@ -286,16 +289,71 @@ TEST_F(FileStorageTest, TwoProgramsWritingToOneFolderNeverSpoilEachOthersFiles) 
         ++reads;
         int status = 0;
         if (const pid_t done = ::waitpid(-1, &status, WNOHANG); done > 0) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "failed writes: " << WEXITSTATUS(status);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer wrote nothing";
             writers.erase(done);
         }
     }
     EXPECT_GT(reads, 1);
 
     EXPECT_EQ(files(), (std::set<std::string>{"slot.json", "slot.json.previous"}));
-    const json last = storage().read("slot", anyObject).value();
-    EXPECT_EQ(last["n"], writes) << "the last to write wins";
+    EXPECT_TRUE(storage().read("slot", anyObject).value().contains("writer"));
     EXPECT_TRUE(contentOf("slot.json.previous").contains("writer"));
+}
+
+TEST_F(FileStorageTest, AWriteReplacesOnlyWhatItsReadFound) {
+    startWithDays1And2();
+    FileStorage game(folder);
+    ASSERT_EQ(game.read("slot", anyObject), day(2));
+
+    // Another game saves in between: its save stays, and so does the one before it.
+    ASSERT_TRUE(storage().write("slot", day(7), anyObject));
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(game.write("slot", day(3), anyObject));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::MatchesRegex("Could not save [^\n]*slot.json: slot.json has changed since it was read, and "
+                                      "every file is kept as it is\n"));
+    EXPECT_EQ(contentOf("slot.json"), day(7));
+    EXPECT_EQ(contentOf("slot.json.previous"), day(2));
+
+    // Read again, it may be written over; and again after its own write.
+    ASSERT_EQ(game.read("slot", anyObject), day(7));
+    EXPECT_TRUE(game.write("slot", day(8), anyObject));
+    EXPECT_TRUE(game.write("slot", day(9), anyObject));
+    EXPECT_EQ(contentOf("slot.json.previous"), day(8));
+
+    // A slot that was read as empty is not written over a file that appears.
+    FileStorage other(folder);
+    ASSERT_EQ(other.read("fresh", anyObject), std::nullopt);
+    ASSERT_TRUE(storage().write("fresh", day(1), anyObject));
+    EXPECT_FALSE(other.write("fresh", day(5), anyObject));
+    EXPECT_EQ(contentOf("fresh.json"), day(1));
+}
+
+TEST_F(FileStorageTest, OnlyTheFileThatWasJudgedIsSetAside) {
+    // Another game saves a sound file in the place of a damaged one, after it was judged and before it is set aside.
+    struct RacedDisk : Disk {
+        explicit RacedDisk(fs::path spare) : spare(std::move(spare)) {}
+        std::error_code renameToNew(const Path& from, const Path& to) override {
+            if (to.string().ends_with(".damaged-1") && fs::exists(spare)) fs::rename(spare, from);
+            return Disk::renameToNew(from, to);
+        }
+        fs::path spare;
+    };
+    const fs::path elsewhere = root.path() / "elsewhere";
+    ASSERT_TRUE(FileStorage(elsewhere).write("slot", day(7), anyObject));
+    startWithDays1And2();
+    const std::string saved = textOf("../elsewhere/slot.json");
+    overwrite("slot.json", "damaged");
+    FileStorage game(folder, std::make_unique<RacedDisk>(elsewhere / "slot.json"));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(game.read("slot", anyObject), day(1)) << "the version before stands in";
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.troubleWith("slot"), engine::Storage::Trouble::newestUnreadable);
+    EXPECT_EQ(textOf("slot.json"), saved);
+    EXPECT_FALSE(files().contains("slot.json.damaged-1"));
+    EXPECT_FALSE(game.write("slot", day(2), anyObject)) << "what stands there now was never read";
+    EXPECT_EQ(storage().read("slot", anyObject), day(7));
 }
 
 TEST_F(FileStorageTest, WhatAWriterThatIsGoneLeftHalfWrittenIsCleared) {

@@ -15,6 +15,8 @@ COVERS = {
 PLACE_COVERS = {"red": (6, 84, 24, 24), "white": (6, 110, 24, 24)}
 POUR_CELL = (85, 26)
 POUR_COLUMNS = 12
+# The game reads both sheets in rows of this many cells, so a sixteenth placeable starts a second row.
+PLACEABLE_COLUMNS = 15
 
 
 def jobs():
@@ -78,7 +80,7 @@ def bake_placeables(out):
     for sheet, side in ((1, 24), (2, 4)):
         cells = [use(f"food/placeables.svg#{row['id']}", x=side / 2, y=side / 2, scale=side / 49)
                  for row in _in_sheet_order("placeables")]
-        out.sheet(f"ticket/ticketsheet_placeables_{sheet}.png", cells, (side, side))
+        out.sheet(f"ticket/ticketsheet_placeables_{sheet}.png", cells, (side, side), PLACEABLE_COLUMNS)
 
 
 def bake_bubbles(out):

@@ -1,5 +1,6 @@
 #include "game/screens/title/SlotCard.h"
 
+#include "engine/system/Storage.h"
 #include "game/api/utils/StringUtility.h"
 #include "game/core/GameModule.h"
 #include "game/data/GameData.h"
@@ -20,15 +21,24 @@ SlotCard::SlotCard(GameModule& gameObj, engine::Clip& card, int slot)
 }
 
 void SlotCard::refresh() {
+    using Trouble = engine::Storage::Trouble;
     if (rankText) std::exchange(rankText, nullptr)->removeFromParent();
 
     const auto labels = gameObj.userData->loadLabelsForSlot(slot);
-    // A slot that cannot be read is kept for when it can be, and offers nothing until then.
-    const bool isUnreadable = !labels && gameObj.userData->isSlotUnreadable(slot);
+    trouble = gameObj.userData->slotTrouble(slot);
+    // A slot that cannot be read is kept for when it can be. Until then it can be set aside, so that it never locks
+    // its place.
+    const bool isUnreadable = !labels && trouble == Trouble::unreadable;
     card.text("name_txt").setText(labels ? labels->name : (isUnreadable ? "Unreadable" : "Empty Slot"));
     card.child("new_btn").visible = !labels && !isUnreadable;
     card.child("unreadable_mc").visible = isUnreadable;
-    figures.visible = card.child("select_btn").visible = card.child("delete_btn").visible = labels.has_value();
+    figures.visible = card.child("select_btn").visible = labels.has_value();
+    card.child("delete_btn").visible = labels || isUnreadable;
+
+    // A game played while part of it cannot be read is not kept, and the player is told before playing.
+    engine::Clip& unsaved = card.clip("unsaved_mc");
+    unsaved.visible = labels && trouble != Trouble::none;
+    unsaved.gotoAndStop(trouble == Trouble::backupUnreadable ? 2 : 1);
     if (!labels) return;
 
     figures.text("points_txt").setText(StringUtility::addCommasToNumber(labels->score));

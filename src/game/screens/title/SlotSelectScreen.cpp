@@ -95,8 +95,9 @@ void SlotSelectScreen::clickNew(int slot) {
 }
 
 void SlotSelectScreen::clickSelect(int slot) {
-    // One that could be read a moment ago may fail now; the list then shows it as it is.
-    if (!gameObj.userData->loadData(slot)) {
+    // One that could be read a moment ago may fail now, or be read only in part: the list then shows it as it is, so
+    // that the player knows before playing what will not be kept.
+    if (!gameObj.userData->loadData(slot) || gameObj.userData->slotTrouble(slot) != cards[slot - 1].shownTrouble()) {
         showSlots();
         return;
     }

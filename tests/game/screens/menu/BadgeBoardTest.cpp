@@ -1,10 +1,12 @@
 #include "PausedGame.h"
 #include "game/managers/ChallengeManager.h"
+#include "support/Tables.h"
 
 namespace game {
 namespace {
 
-constexpr double listEnd = -5512;
+/// Where the list stops, its last row at the foot of the view.
+const double listEnd = 320 - 48 * tables::badges() - 72;
 
 class Board : public PausedGame {
 public:
@@ -41,7 +43,7 @@ public:
 
     void expectEveryRowInViewFilled() const {
         const ChallengeManager& badges = *game.challengeManager;
-        for (int badge = 0; badge < 120; ++badge) {
+        for (int badge = 0; badge < tables::badges(); ++badge) {
             const double top = list.y + 24 + 48 * badge;
             if (top <= -48 || top >= 320) continue;
 
@@ -58,14 +60,14 @@ TEST(BadgeBoard, TellsEarnedOpenAndHiddenBadgesApart) {
         career.medalProgress = {};
     });
     const ChallengeManager& badges = *g.game.challengeManager;
-    EXPECT_EQ(g.text("badges.total_txt"), "1/120");
+    EXPECT_EQ(g.text("badges.total_txt"), "1/" + std::to_string(tables::badges()));
     EXPECT_EQ(g.row(0)->text("description_txt").text(), "Reach Rank 5 ");
     EXPECT_EQ(g.row(0)->text("reward_txt").text(), "+ $5");
     EXPECT_TRUE(g.row(0)->child("earned").visible);
     EXPECT_TRUE(g.showsIcon(*g.row(0), "badges/badge0.png"));
 
     // Every panel serves all three kinds in turn.
-    for (int badge = 1; badge < 120; ++badge) {
+    for (int badge = 1; badge < tables::badges(); ++badge) {
         const engine::Clip& panel = g.scrollTo(badge);
         const bool isHidden = badges.shouldLockBadge(badge);
         EXPECT_FALSE(panel.child("earned").visible);

@@ -3,6 +3,7 @@
 #include "game/managers/BitmapManager.h"
 #include "game/screens/order/TakeOrderScreen.h"
 #include "support/CounterTest.h"
+#include "support/Tables.h"
 
 using namespace game;
 
@@ -39,7 +40,9 @@ INSTANTIATE_TEST_SUITE_P(, CloseUp, testing::Bool(), CloseUp::inputName);
 
 TEST_P(CloseUp, UncoversOneItemAtATimeAndFasterForBetterSeals) {
     for (const auto& [seal, spacing] : {std::pair{0, 30}, {1, 22}, {2, 15}, {3, 10}}) {
-        g.startDay(20, [level = seal](Profile& career) { career.customerSeals = SavedList(std::vector(91, level)); });
+        g.startDay(20, [level = seal](Profile& career) {
+            career.customerSeals = SavedList(std::vector(tables::customers() + 1, level));
+        });
         const CustomerPtr customer = beginOrder();
         EXPECT_EQ(clip().text("name_txt").text(), customer->customerName);
         const int items =
@@ -62,7 +65,8 @@ TEST_P(CloseUp, UncoversOneItemAtATimeAndFasterForBetterSeals) {
 TEST_P(CloseUp, LeftEarlyItStillCompletesTheTicketAndSendsTheCustomerOn) {
     // Whichever frame the slide out ends in, the recital must not take another step.
     for (int delay = 0; delay < 10; ++delay) {
-        g.startDay(2, [](Profile& career) { career.customerSeals = SavedList(std::vector(91, 3)); });
+        g.startDay(2,
+                   [](Profile& career) { career.customerSeals = SavedList(std::vector(tables::customers() + 1, 3)); });
         const CustomerPtr customer = beginOrder();
         g.step(delay);
         hud().startTransition(StationName::mix, Direction::toRight);

@@ -1,6 +1,11 @@
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
 #include "game/event/EventBroadcaster.h"
 #include "game/managers/ChallengeManager.h"
 #include "game/screens/shop/ShopScreen.h"
+#include "platform/headless/MemoryStorage.h"
 #include "support/BetweenDays.h"
 
 namespace game {
@@ -73,6 +78,26 @@ TEST(Shop, APurchaseIsWrittenKeepsItsPlaceAndIsGoneAtTheNextVisit) {
         EXPECT_EQ(g.textOf("page_txt"), "PAGE 1 OF 1");
         EXPECT_FALSE(g.shows("left_btn") || g.shows("right_btn"));
     }
+}
+
+TEST(Shop, APurchaseIsChargedOnceWhateverItsWriteDoes) {
+    // A storage that a disk's error leaves by an exception.
+    struct ThrowingStorage : platform::MemoryStorage {
+        bool write(const std::string&, const nlohmann::json&, const Judge&) override {
+            throw std::filesystem::filesystem_error("listing", std::make_error_code(std::errc::io_error));
+        }
+    };
+    BetweenDays g({.storage = std::make_shared<ThrowingStorage>()});
+    openShop(g, 15, 4);
+    g.log.problems.clear();
+    g.press("panel2.purchase_btn");
+
+    EXPECT_TRUE(g.game.userData->hasBonus("regulartimer"));
+    EXPECT_EQ(g.game.userData->getTipsTotal(), 5);
+    EXPECT_EQ(pictureOn(g, "panel2"), "purchased");
+    EXPECT_FALSE(g.shows("purchase_btn")) << "nothing is left to buy twice";
+    EXPECT_THAT(g.log.problems, testing::Contains("3:Error Saving Data."));
+    g.log.problems.clear();
 }
 
 TEST(Shop, BuyCountsOnlyWhileThePanelsStandStill) {

@@ -1,6 +1,11 @@
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "game/data/UserData.h"
 #include "game/screens/title/IntroScreen.h"
 #include "game/screens/title/SlotSelectScreen.h"
+#include "platform/headless/MemoryStorage.h"
 #include "support/TestGame.h"
 
 namespace {
@@ -48,6 +53,62 @@ TEST(SlotSelectScreen, CardsShowWhatTheirSlotsHold) {
     EXPECT_EQ(textOf(g, "slot2MC.textclip.points_txt"), "1,000,000");
     EXPECT_EQ(textOf(g, "slot2MC.textclip.tips_txt"), "$5000.00");
     EXPECT_EQ(textOf(g, "slot2MC.textclip.title_txt"), game::UserData::getRankTitle(12));
+}
+
+/// Storage of which some objects cannot be read, in whole or in part.
+struct TroubledStorage : platform::MemoryStorage {
+    std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) override {
+        if (troubleWith(name) == Trouble::unreadable) return std::nullopt;
+        return MemoryStorage::read(name, judge);
+    }
+    [[nodiscard]] Trouble troubleWith(const std::string& name) const override {
+        const auto found = troubles.find(name);
+        return found == troubles.end() ? Trouble::none : found->second;
+    }
+    bool erase(const std::string& name, const Judge& judge) override {
+        troubles.erase(name);
+        return MemoryStorage::erase(name, judge);
+    }
+    std::map<std::string, Trouble> troubles;
+};
+
+TEST(SlotSelectScreen, CardsTellWhatCannotBeReadAndWillNotBeKept) {
+    using Trouble = engine::Storage::Trouble;
+    const auto storage = std::make_shared<TroubledStorage>();
+    TestGame g({.storage = storage});
+    for (int slot = 1; slot <= 3; ++slot) saveCareer(g, slot);
+    storage->troubles = {{"vellorazumo_1", Trouble::newestUnreadable},
+                         {"vellorazumo_2", Trouble::backupUnreadable},
+                         {"vellorazumo_3", Trouble::unreadable}};
+    pressAndSettle(g, "play_btn");
+
+    const engine::Clip& slots = g.game.slotSelectScreen->clip->clip("slots");
+    for (const auto& [card, frame] : {std::pair{"slot1MC", 1}, std::pair{"slot2MC", 2}}) {
+        SCOPED_TRACE(card);
+        EXPECT_THAT(partsOf(g, card), testing::ElementsAre("select_btn", "delete_btn", "textclip"));
+        ASSERT_NE(g.findShown(std::string(card) + ".unsaved_mc"), nullptr);
+        EXPECT_EQ(slots.clip(std::string(card) + ".unsaved_mc").currentFrame(), frame);
+    }
+    EXPECT_EQ(textOf(g, "slot3MC.name_txt"), "Unreadable");
+    EXPECT_THAT(partsOf(g, "slot3MC"), testing::ElementsAre("delete_btn")) << "it is never locked for good";
+    EXPECT_NE(g.findShown("slot3MC.unreadable_mc"), nullptr);
+    EXPECT_EQ(g.findShown("slot3MC.unsaved_mc"), nullptr);
+
+    g.press("slot3MC.delete_btn");
+    g.press("slot3MC.confirmMC.yes_btn");
+    EXPECT_THAT(partsOf(g, "slot3MC"), testing::ElementsAre("new_btn"));
+
+    // A slot that turns out, as it is loaded, to be readable only in part is shown as it is before it is played.
+    storage->troubles = {};
+    g.step(panelFrames);
+    pressAndSettle(g, "back_btn");
+    pressAndSettle(g, "play_btn");
+    EXPECT_EQ(g.findShown("slot1MC.unsaved_mc"), nullptr);
+    storage->troubles = {{"vellorazumo_1", Trouble::newestUnreadable}};
+    pressAndSettle(g, "slot1MC.select_btn");
+    EXPECT_NE(g.findShown("slot1MC.unsaved_mc"), nullptr);
+    g.press("slot1MC.select_btn");
+    g.waitUntil("the slots to leave", [&] { return !g.game.slotSelectScreen; });
 }
 
 TEST(SlotSelectScreen, OnlyAConfirmedDeleteErasesAndOnlyItsOwnSlot) {

@@ -5,6 +5,7 @@
 #include "game/managers/BitmapManager.h"
 #include "game/models/CupTopper.h"
 #include "game/screens/hud/GameHUD.h"
+#include "support/Tables.h"
 #include "support/TestShift.h"
 
 namespace game {
@@ -16,7 +17,7 @@ using Mode = BinStrip::Mode;
 
 constexpr engine::Point onStrip{240, 90};
 constexpr engine::Point overCup = TestShift::overCup;
-constexpr int everythingUnlocked = 60;
+const int everythingUnlocked = tables::rankOfEveryIngredient();
 
 /// The topping station with empty cups of these sizes, the first of them in place.
 class ToppingStation : public TestShift {
@@ -114,7 +115,7 @@ TEST(BinStrip, ItsListComesRoundEndlesslyEitherWayWithEmptyBinsAfterAShortOne) {
     for (const int rank : {2, everythingUnlocked}) {
         ToppingStation g({}, rank);
         FoodData::Ids cycle = g.strip().toppings();
-        EXPECT_EQ(cycle.size() == 18, rank == everythingUnlocked);
+        EXPECT_EQ(cycle.size() == tables::saucesAndShakers().size(), rank == everythingUnlocked);
         cycle.resize(std::max<std::size_t>(cycle.size(), 8));
 
         const int size = static_cast<int>(cycle.size());
