@@ -154,9 +154,16 @@ TEST(Camera, NotesTextThatHadToShrinkTooFar) {
     camera.shoot("vellora-camera");
     EXPECT_THAT(camera.smallPrint(), testing::IsEmpty());
 
-    g.game.splashScreen->clip->text("settings.inside.version_txt").setText(std::string(60, 'W'));
+    engine::TextField& version = g.game.splashScreen->clip->text("settings.inside.version_txt");
+    version.setText(std::string(60, 'W'));
     camera.shoot("vellora-camera");
     EXPECT_THAT(camera.smallPrint(), testing::ElementsAre(testing::StartsWith("vellora-camera: \"WWW")));
+
+    // Set at 12, but drawn at half its size.
+    version.setText("Scaled");
+    version.setScale(0.5);
+    camera.shoot("vellora-camera");
+    EXPECT_THAT(camera.smallPrint(), testing::Contains("vellora-camera: \"Scaled\" is set at 6 units"));
     std::filesystem::remove(testing::TempDir() + "vellora-camera.png");
 }
 

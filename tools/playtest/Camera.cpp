@@ -1,5 +1,6 @@
 #include "playtest/Camera.h"
 
+#include <cmath>
 #include <iomanip>
 #include <sstream>
 
@@ -8,9 +9,16 @@
 namespace playtest {
 namespace {
 
-std::string describe(engine::TextField& field) {
+/// The height of the letters in layout units, once they fit: a field in a scaled group is drawn smaller than it is set.
+double drawnSize(const Driver& driver, engine::TextField& field) {
+    const engine::Point top = driver.inLayout(field, {0, 0});
+    const engine::Point below = driver.inLayout(field, {0, 1});
+    return field.fittedSize() * std::hypot(below.x - top.x, below.y - top.y);
+}
+
+std::string describe(double size, const engine::TextField& field) {
     std::ostringstream line;
-    line << std::quoted(field.text()) << " is set at " << std::setprecision(2) << field.fittedSize() << " units";
+    line << std::quoted(field.text()) << " is set at " << std::setprecision(2) << size << " units";
     return line.str();
 }
 
@@ -25,8 +33,9 @@ void Camera::expose() {
     smallOnFilm.clear();
     driver.forEachShown([this](engine::DisplayObject& object) {
         auto* field = dynamic_cast<engine::TextField*>(&object);
-        if (field && !field->text().empty() && field->fittedSize() < smallestReadable)
-            smallOnFilm.push_back(describe(*field));
+        if (!field || field->text().empty()) return;
+        if (const double size = drawnSize(driver, *field); size < smallestReadable)
+            smallOnFilm.push_back(describe(size, *field));
     });
 }
 

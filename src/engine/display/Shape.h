@@ -34,6 +34,9 @@ public:
     void stroke(const Path& path, double lineWidth, Color color);
     void clear();
 
+    /// Its rectangles, in its own units, with their colours and opacities.
+    [[nodiscard]] const std::vector<FillRect>& filledRects() const { return fills; }
+
     [[nodiscard]] Rect localBounds() const override;
 
 protected:

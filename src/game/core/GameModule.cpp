@@ -1,6 +1,7 @@
 #include "game/core/GameModule.h"
 
 #include "game/api/utils/Tracer.h"
+#include "game/core/BorderDim.h"
 #include "game/core/LoadingClip.h"
 #include "game/core/Viewport.h"
 #include "game/data/CustomerData.h"
@@ -106,6 +107,7 @@ void GameModule::buildLayers() {
     gameOverlay = addLayer(*resizerClip);
     badgeOverlay = addLayer(*resizerClip);
     resizerClip->addChild(runtime.library.makeClip("border_overlay"));
+    resizerClip->add<BorderDim>();
 }
 
 void GameModule::handleResize() {

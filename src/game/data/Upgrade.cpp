@@ -21,7 +21,8 @@ Upgrade furniture(const std::string& clipName, const std::string& title, const s
 std::vector<Upgrade> makeShopTable() {
     return {
         // The stations build these tags: a blend's id and "timer", or "boost" and a blender's number.
-        {"doorbell", "Doorbell", standardPrice, "New Customer Alert", "Hear new customers come in, wherever you are."},
+        {"doorbell", "Doorbell", standardPrice, "New Customer Alert",
+         "Rings whenever a new customer comes in, at any station."},
         {"regulartimer", "Regular Alarms", standardPrice, "Regular Blend Alarm",
          "Stick on a blender to set an alarm for regular blending."},
         {"chunkytimer", "Chunky Alarms", standardPrice, "Chunky Blend Alarm",

@@ -38,6 +38,36 @@ TEST_P(Help, FourFramesGoAtATapAndTheOthersLetItThrough) {
     }
 }
 
+/// That Tolko's card, with its border and shadow, lies wholly on the screen through its entrance and at rest.
+void expectCardOnScreen(TestGame& g, const std::string& what) {
+    const engine::DisplayObject& card = *g.findShown("lesson_card");
+    for (int frame = 1; frame <= 12; ++frame) {
+        const engine::Rect area = card.localBounds();
+        ASSERT_GE(g.inLayout(card, {area.x, area.y}).y, 0) << what << " at frame " << frame;
+        ASSERT_LE(g.inLayout(card, {area.right(), area.bottom()}).y, GameModule::screenHeight)
+            << what << " at frame " << frame;
+        g.step();
+    }
+}
+
+TEST_P(Help, EveryCardStaysWholeOnTheScreenAsItComesIn) {
+    g.startDay(2, [](Profile& career) { career.trainingFlags = {}; });
+    for (const HelpFrame lesson : helpFrames) {
+        hud().showContextTraining(lesson);
+        expectCardOnScreen(g, std::string(labelOf(lesson)));
+        hud().removeContextTraining(lesson);
+    }
+}
+
+TEST(Tutorial, EveryCardStaysWholeOnTheScreenAsItComesIn) {
+    TestGame g;
+    g.startDay(1);
+    for (int step = 1; step <= GameModule::totalTrainingSteps; ++step) {
+        expectCardOnScreen(g, "step " + std::to_string(step));
+        g.game.finishTrainingStep({step});
+    }
+}
+
 TEST_P(Help, TheTutorialOutlastsAHelpFrame) {
     g.startDay(1);
     g.press("station_right_btn");

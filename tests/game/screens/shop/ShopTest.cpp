@@ -40,7 +40,7 @@ TEST(Shop, PagesThroughAllTheUpgradesAndBack) {
     EXPECT_EQ(g.textOf("panel1.price_txt"), "$0.10");
     EXPECT_EQ(g.textOf("panel1.title_txt"), "Doorbell");
     EXPECT_EQ(g.textOf("panel1.effect_txt"), "New Customer Alert");
-    EXPECT_EQ(g.textOf("panel1.description_txt"), "Hear new customers come in, wherever you are.");
+    EXPECT_EQ(g.textOf("panel1.description_txt"), "Rings whenever a new customer comes in, at any station.");
 
     for (int page = 1; page <= 7; ++page) {
         EXPECT_EQ(g.textOf("page_txt"), "PAGE " + std::to_string(page) + " OF 7");
