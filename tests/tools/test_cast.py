@@ -46,6 +46,18 @@ class Doll(unittest.TestCase):
             self.assertGreater(below_hips, 4, row["name"])
             self.assertGreater(hands[0][0] - hands[1][0], 24, row["name"])
 
+    def test_seen_from_the_side_no_build_has_a_back_that_bulges_behind_its_shoulder(self):
+        # In a top that bares the shoulders, where the back shows most, and beside the near arm, which hangs in front.
+        gwenda = next(row for row in cast() if row["name"] == "Gwenda")
+        faint, shoulder = 128, body.SHOULDER_Y + 8
+        for build in sorted({row["build"] for row in cast()}):
+            person = Person(gwenda | {"build": build})
+            figure = body.Figure(person, POSES["stand"], MOODS["neutral"], sideways=True)
+            trunk = picture(figure.bust(), (0, 0, 100, person.build.trunk)).getchannel("A")
+            backs = [max((x for x in range(100) if trunk.getpixel((x, y)) > faint), default=0)
+                     for y in range(trunk.height)]
+            self.assertLessEqual(max(backs[shoulder:]) - max(backs[:shoulder]), 5, build)
+
     def test_a_face_or_a_body_turned_toward_the_left_has_no_seam_down_its_middle(self):
         turns = {"face": on_a_ball(body.FACE_ANGLE, 42, 17),
                  "body": on_a_barrel(29, body.NARROWING, 29 * body.FRONT_AT)}

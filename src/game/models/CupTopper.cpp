@@ -39,8 +39,9 @@ CupTopper::CupTopper(GameModule& gameObj, Cup& cup, engine::Container& container
     placeableClip = clip->add<engine::Container>();
     clip->add<engine::Bitmap>(baked)->moveTo(bakedOrigin * -1);
     fallingClip = clip->add<engine::Container>();
-    sauceLine = fallingClip->add<SauceLine>(-cup.contents().measures.cupHeight);
-    pieces = fallingClip->add<PourPieces>(gameObj);
+    const double rimY = -cup.contents().measures.cupHeight;
+    sauceLine = fallingClip->add<SauceLine>(rimY);
+    pieces = fallingClip->add<PourPieces>(gameObj, rimY);
 }
 
 CupTopper::~CupTopper() {

@@ -1,15 +1,24 @@
 #include "game/models/pour/PourPieces.h"
 
+#include <algorithm>
+
 #include "engine/Math.h"
 #include "game/core/GameModule.h"
 #include "game/managers/BitmapManager.h"
+#include "game/models/pour/GlassFront.h"
 
 namespace game {
 
-PourPieces::PourPieces(GameModule& gameObj) : gameObj(gameObj) {
+PourPieces::PourPieces(GameModule& gameObj, double rimY) : gameObj(gameObj) {
     for (Coat& coat : coats) {
         std::generate_n(std::back_inserter(coat.pool), gameObj.toppingData->getMaxParticlesNeeded(),
                         [this] { return add<engine::Bitmap>(); });
+        if (&coat != &coats.front()) continue;
+
+        // The glass lies over the outline and under the rest.
+        outlineBehindGlass = add<engine::Collage>(GlassFront::area(rimY));
+        glass = GlassFront::addPane(*this, rimY, outlineBehindGlass);
+        glass->visible = false;
     }
 }
 
@@ -35,11 +44,28 @@ void PourPieces::show(std::span<const PourNode> nodes, const PileShaping& shapin
             piece.moveTo(place - engine::Point{engine::roundHalfUp(middle.x), engine::roundHalfUp(middle.y)});
         }
     }
+
+    traceOutlineBehindGlass();
+}
+
+void PourPieces::traceOutlineBehindGlass() {
+    const Coat& outline = coats.front();
+    glass->visible = !outline.frames.empty();
+    if (!glass->visible) return;
+
+    const engine::Rect& behindGlass = outlineBehindGlass->shownArea();
+    std::vector<engine::Collage::Piece> pieces;
+    for (const engine::BitmapPtr& piece : outline.pool)
+        if (piece->image && !piece->bounds().intersected(behindGlass).isEmpty())
+            pieces.push_back({piece->image, piece->position()});
+    outlineBehindGlass->show(std::move(pieces));
 }
 
 void PourPieces::clear() {
     for (const Coat& coat : coats)
         for (const engine::BitmapPtr& piece : coat.pool) piece->image = nullptr;
+    outlineBehindGlass->show({});
+    glass->visible = false;
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "game/models/pour/SauceLine.h"
 
+#include "game/models/pour/GlassFront.h"
+
 namespace game {
 namespace {
 
@@ -17,13 +19,6 @@ constexpr Shine gleamLook{0.9, 0.85, {-0.3, -0.6}};
 
 constexpr engine::Color white = 0xFFFFFF;
 constexpr std::size_t gleamSpacing = 4;  ///< one segment in so many gleams
-
-/// The front of the glass, as it pales what lies behind it: from just below the near side of the rolled lip, which
-/// hides the edge, down to the foot, and across the mouth.
-constexpr double glassBelowRim = 2.5;
-constexpr double mouthHalfWidth = 45;
-constexpr engine::Color glassTint = 0xF4FBFD;
-constexpr double glassOpacity = 0.55;
 
 constexpr int longestStraightStep = 3;
 constexpr double bow = 1;
@@ -73,11 +68,7 @@ SauceLine::SauceLine(double rimY)
       sheen(addShine(*this, sheenLook)),
       gleams(addShine(*this, gleamLook)),
       glassShape(add<engine::Shape>()),
-      glass(add<engine::Shape>()) {
-    const double top = rimY + glassBelowRim;
-    glass->fillRect({-mouthHalfWidth, top, 2 * mouthHalfWidth, -top}, glassTint, glassOpacity);
-    glass->setMask(glassShape);
-}
+      glass(GlassFront::addPane(*this, rimY, glassShape)) {}
 
 engine::Path SauceLine::pathThrough(std::span<const PourNode> nodes) {
     return trace(nodes, [](std::size_t) { return true; });

@@ -100,6 +100,8 @@ class Figure:
 
     def _trunk(self):
         build, shape = self._build, f"build-{self._build.name}"
+        if self._sideways and optional("clothes", f"{shape}-turned"):
+            shape += "-turned"
         # Seen from the side, a cut that bares the shoulders has a form of its own, with a hole round the near arm.
         turned = self._sideways and optional("clothes", f"{self._person.cut}-turned")
         near_arm = self._chest.source(build.shoulders * SHOULDERS_AT[1])
