@@ -37,10 +37,25 @@ public:
     /// What the last read of that name could not read. Until a read finds no trouble, writes of it are refused.
     [[nodiscard]] virtual Trouble troubleWith(const std::string& name) const = 0;
 
-    /// Replaces the object whole, or else leaves the old one as it was and gives false.
+    /// Replaces the object whole, or else leaves the old one as it was and gives false. Only what this program has
+    /// read or written of the object is replaced.
     virtual bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) = 0;
+    /// Writes a new object where no version of it stands, as looked for again just before; gives false and writes
+    /// nothing where one does, even one that could not be read.
+    virtual bool create(const std::string& name, const nlohmann::json& object, const Judge& judge) = 0;
 
+    /// Deletes the versions that are sound and keeps the others aside.
     virtual bool erase(const std::string& name, const Judge& judge) = 0;
+    /// Keeps every version aside, whatever it holds by now, and leaves no object under the name: for an object that
+    /// could not be read whole, which may be all there is of it.
+    virtual bool setAside(const std::string& name) = 0;
+
+    /// Keeps the object for this program until `release`, or until the program ends however it ends: while it is
+    /// held, no other program writes, erases or holds it. False when another program holds it.
+    virtual bool hold(const std::string& name) = 0;
+    virtual void release(const std::string& name) = 0;
+    /// Whether another running program holds the object now.
+    [[nodiscard]] virtual bool isHeldElsewhere(const std::string& name) = 0;
 };
 
 }  // namespace engine

@@ -15,7 +15,16 @@ bool MemoryStorage::write(const std::string& name, const nlohmann::json& object,
     return true;
 }
 
+bool MemoryStorage::create(const std::string& name, const nlohmann::json& object, const Judge& judge) {
+    return !texts.contains(name) && write(name, object, judge);
+}
+
 bool MemoryStorage::erase(const std::string& name, const Judge& /*judge*/) {
+    texts.erase(name);
+    return true;
+}
+
+bool MemoryStorage::setAside(const std::string& name) {
     texts.erase(name);
     return true;
 }

@@ -13,7 +13,13 @@ public:
     std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) override;
     [[nodiscard]] Trouble troubleWith(const std::string& /*name*/) const override { return Trouble::none; }
     bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) override;
+    bool create(const std::string& name, const nlohmann::json& object, const Judge& judge) override;
     bool erase(const std::string& name, const Judge& judge) override;
+    bool setAside(const std::string& name) override;
+    /// One program has it alone.
+    bool hold(const std::string& /*name*/) override { return true; }
+    void release(const std::string& /*name*/) override {}
+    [[nodiscard]] bool isHeldElsewhere(const std::string& /*name*/) override { return false; }
 
 private:
     std::map<std::string, std::string> texts;

@@ -296,6 +296,28 @@ bool FileStorage::erase(const std::string& name, const Judge& judge) {
     return succeeded(error, "erase", file);
 }
 
+bool FileStorage::create(const std::string& name, const json& object, const Judge& judge) {
+    const auto [newest, before] = inspectBoth(fileOf(name), judge, nullptr);
+    if (newest.state != Version::State::missing || before.state != Version::State::missing) return false;
+    seen[name] = {};
+    return write(name, object, judge);
+}
+
+bool FileStorage::setAside(const std::string& name) {
+    const Judge unknown = [](const json&) { return Verdict::unusable; };
+    return erase(name, unknown);
+}
+
+bool FileStorage::hold(const std::string& /*name*/) {
+    return true;
+}
+
+void FileStorage::release(const std::string& /*name*/) {}
+
+bool FileStorage::isHeldElsewhere(const std::string& /*name*/) {
+    return false;
+}
+
 FileStorage::Path FileStorage::fileOf(const std::string& name) const {
     return folder / (name + ".json");
 }

@@ -41,7 +41,12 @@ public:
     std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) override;
     [[nodiscard]] Trouble troubleWith(const std::string& name) const override;
     bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) override;
+    bool create(const std::string& name, const nlohmann::json& object, const Judge& judge) override;
     bool erase(const std::string& name, const Judge& judge) override;
+    bool setAside(const std::string& name) override;
+    bool hold(const std::string& name) override;
+    void release(const std::string& name) override;
+    [[nodiscard]] bool isHeldElsewhere(const std::string& name) override;
 
 private:
     using Path = std::filesystem::path;
