@@ -250,6 +250,21 @@ TEST(Tables, TheUnlockRowsListTheRosterInOrderAndEachRankBringsOneOfEach) {
     }
 }
 
+/// The rank at which each ingredient unlocks.
+std::map<std::string, int> unlockRanks() {
+    std::map<std::string, int> ranks;
+    for (const UnlockData& row : tables::ingredientRows()) ranks[row.tag] = row.rank;
+    return ranks;
+}
+
+// The build station lays out its buttons in these orders, so that each new one takes the next place.
+TEST(Tables, TheMachinesListMixInsAndSyrupsInTheOrderThatTheyUnlock) {
+    const std::map<std::string, int> unlockRank = unlockRanks();
+    const auto rankOf = [&](const std::string& id) { return unlockRank.at(id); };
+    EXPECT_TRUE(std::ranges::is_sorted(getMixables(), {}, rankOf));
+    EXPECT_TRUE(std::ranges::is_sorted(getSyrups(), {}, rankOf));
+}
+
 TEST(Tables, EveryFavouriteIsASundaeThatFitsTheTicket) {
     const auto roster = makeRoster();
     for (std::size_t index = 2; index < roster.size(); ++index) {
@@ -315,6 +330,74 @@ TEST(Ranks, CostMoreUntilRank12AndKeepTheLastTitle) {
     for (const auto& [rank, limit, title] : cases) {
         EXPECT_EQ(rankLimit(rank), limit) << rank;
         EXPECT_EQ(rankTitle(rank), title) << rank;
+    }
+}
+
+// The titles of ranks 5 to 59 are named after the ingredient that the rank before brought: the large cup of rank 5
+// makes rank 6 a "Super Sizer". An ingredient moved to another rank leaves its title behind. The titles after those
+// name the earliest ingredients again, and follow no rank.
+TEST(Ranks, ATitleNamedAfterAnIngredientComesTheRankAfterItUnlocks) {
+    const std::pair<const char*, const char*> titles[] = {
+        {"Birthday Cake Baker", "birthdaycake"},
+        {"Super Sizer", "large"},
+        {"Blackberry Buddy", "blackberries"},
+        {"Mint Master", "mintsyrup"},
+        {"Marshmallow Pro", "marshmallows"},
+        {"Derp Server", "derps"},
+        {"Cotton Candy Fan", "cottoncandysyrup"},
+        {"Butterscotch Buddy", "buttertop"},
+        {"Waffle Wedger", "waffle"},
+        {"Cookie Dough Pro", "cookiedough"},
+        {"Lemonade Lover", "pinklemonadesyrup"},
+        {"Worm Catcher", "gummyworm"},
+        {"Portion Controller", "small"},
+        {"Cinnamon Roller", "cinnamonroll"},
+        {"Pretzel Dipper", "pretzel"},
+        {"Red Velvet Fan", "redvelvetsyrup"},
+        {"Cherry Champ", "cherrycordial"},
+        {"Chocolatier", "whitechocolatetop"},
+        {"Swizzle Master", "swizzle"},
+        {"Brownie Buddy", "brownie"},
+        {"Sugarplumber", "sugarplumtop"},
+        {"Mint Shaver", "mints"},
+        {"Pistachio Pro", "pistachiosyrup"},
+        {"Pineapple Fan", "pineapple"},
+        {"Strawberry Buddy", "strawberrycream"},
+        {"Cloudberry Champ", "cloudberry"},
+        {"Lollipop Pro", "lollipop"},
+        {"Blueberry Buddy", "blueberrytop"},
+        {"Truffle Topper", "truffle"},
+        {"Neapolitician", "neapolitansyrup"},
+        {"Lemon Buddy", "lemoncream"},
+        {"Apple Dipper", "candyapple"},
+        {"Coconut Shaver", "coconut"},
+        {"Mint Topper", "mint"},
+        {"Dreamcatcher", "creamsicletop"},
+        {"Huckleberry Hero", "huckleberrysyrup"},
+        {"Tropical Charmer", "charms"},
+        {"Kiwi Champ", "kiwi"},
+        {"Blue Moon Master", "bluemoonsyrup"},
+        {"Wafer Wrangler", "strawberrywafer"},
+        {"Maui Master", "mauicream"},
+        {"Barista", "espressosyrup"},
+        {"Pomegranadier", "pomegranate"},
+        {"Pumpkin Picker", "pumpkinsyrup"},
+        {"Gummy Guru", "gummies"},
+        {"Key Lime Lover", "keylimetop"},
+        {"Powsicle Pro", "powsiclesyrup"},
+        {"Peach Slicer", "peach"},
+        {"Cookie Fan", "rainbowcookie"},
+        {"Chai Champ", "chaiteasyrup"},
+        {"Peppermint Crusher", "peppermint"},
+        {"Blondie Buddy", "blondie"},
+        {"Candy Champ", "mnms"},
+        {"Tutti Frutti Fan", "tuttifruttisyrup"},
+        {"Mango Master", "mangotop"},
+    };
+    const std::map<std::string, int> unlockRank = unlockRanks();
+    for (const auto& [title, id] : titles) {
+        ASSERT_TRUE(unlockRank.contains(id)) << id;
+        EXPECT_EQ(rankTitle(unlockRank.at(id) + 1), title) << id << " unlocks at rank " << unlockRank.at(id);
     }
 }
 

@@ -28,12 +28,12 @@ TEST(PourPieces, TheGlassPalesTheCreamsOutlineBelowTheRimAndNothingAbove) {
     const ToppingItem& cream = *k.game.toppingData->getToppingItemData(FoodData::TOPPING_WHIPPEDCREAM);
     pieces->prepare(cream, k.game.toppingScreen->creamBackings.of(cream.type));
 
-    // One piece over the rim, and one just below it, half behind the glass.
+    // One piece over the rim, and one across it, its lower part behind the glass.
     std::vector<PourNode> nodes(2);
     nodes[0].x = -20;
     nodes[0].y = rimY - 30;
     nodes[1].x = 20;
-    nodes[1].y = rimY + 6;
+    nodes[1].y = rimY + 3;
     pieces->show(nodes, PileShaping(HeightMap(0)));
 
     constexpr engine::Point origin{60, 320};
@@ -41,6 +41,7 @@ TEST(PourPieces, TheGlassPalesTheCreamsOutlineBelowTheRimAndNothingAbove) {
     pieces->drawInto(*image, origin);
 
     Darkest aboveGlass;
+    Darkest overLip;
     Darkest behindGlass;
     int paneElsewhere = 0;
     const engine::Pixels& pixels = image->pixels();
@@ -49,11 +50,14 @@ TEST(PourPieces, TheGlassPalesTheCreamsOutlineBelowTheRimAndNothingAbove) {
         for (int column = 0; column < pixels.width; ++column) {
             const engine::Point at = toCup.apply(engine::Point{column + 0.5, row + 0.5});
             if (at.y < rimY) aboveGlass.see(pixels.row(row)[column]);
+            if (at.y >= rimY && at.y < rimY + 2) overLip.see(pixels.row(row)[column]);
             if (at.y > rimY + 3) behindGlass.see(pixels.row(row)[column]);
             if (at.y > rimY + 40) paneElsewhere += pixels.row(row)[column] != 0 ? 1 : 0;
         }
     }
     EXPECT_LT(aboveGlass.lightness, 0.3) << "the outline in the open is ink";
+    // The pane lifts whatever it covers to above half white, so an outline this dark lies in the open.
+    EXPECT_LT(overLip.lightness, 0.45) << "the pane begins below the lip, which hides its edge";
     EXPECT_GT(behindGlass.lightness, 0.4) << "the outline behind the glass is paled";
     EXPECT_EQ(paneElsewhere, 0) << "the glass pales only what lies behind it";
 

@@ -49,7 +49,8 @@ public:
 
     // The tutorial, and the one-off help frames.
     void showNextTrainingStep() { overlay.showStep(); }
-    void showContextTraining(HelpFrame frame) { overlay.showContext(frame); }
+    /// Only over the station that the frame explains, while it is in view; says whether it shows.
+    bool showContextTraining(HelpFrame frame) { return overlay.showContext(frame); }
 
     /// Removes that help frame if it is the one shown.
     void removeContextTraining(HelpFrame frame) { overlay.removeContext(frame); }

@@ -8,6 +8,7 @@
 #include "game/data/UserData.h"
 #include "game/events/GameControls.h"
 #include "game/screens/build/BuildScreen.h"
+#include "game/screens/common/Station.h"
 #include "game/screens/mix/MixScreen.h"
 #include "game/screens/topping/ToppingScreen.h"
 
@@ -20,6 +21,26 @@ constexpr double arrowNudge = 2;
 /// The help frames that a tap dismisses. The others wait for the player to do what they teach.
 constexpr std::array tappableContexts{HelpFrame::trashbuild, HelpFrame::grilltimer, HelpFrame::chunky,
                                       HelpFrame::smooth};
+
+/// The station whose work the frame explains. A frame without one here is never shown, and the compiler says so.
+StationName stationOf(HelpFrame frame) {
+    using enum HelpFrame;
+    switch (frame) {
+        case ribbon:
+        case ticketbuttons:
+        case tickettray:
+        case tickettrayclose: return StationName::order;
+        case critic:
+        case closer: return StationName::takeOrder;
+        case cups: return StationName::build;
+        case boostbutton:
+        case grilltimer:
+        case chunky:
+        case smooth: return StationName::mix;
+        case trashbuild: return StationName::topping;
+    }
+    return StationName::none;
+}
 
 /// The x of the first booster that the player could use.
 std::optional<double> boosterX(const GameModule& gameObj) {
@@ -58,10 +79,14 @@ void TrainingOverlay::showStep() {
     prepareFrame();
 }
 
-void TrainingOverlay::showContext(HelpFrame frame) {
+bool TrainingOverlay::showContext(HelpFrame frame) {
+    const Station* station = gameObj.station(stationOf(frame));
+    if (!station || !station->isInView()) return false;
+
     whichContextTraining = frame;
     ensureClip().gotoAndStop(labelOf(frame));
     prepareFrame();
+    return true;
 }
 
 void TrainingOverlay::removeContext() {

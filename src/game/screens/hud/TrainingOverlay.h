@@ -23,7 +23,9 @@ public:
     /// Catches up with the hub's training step.
     void showStep();
 
-    void showContext(HelpFrame frame);
+    /// Shows a help frame over the station whose work it explains, and only while that station is in view: a frame
+    /// raised anywhere else would stand over the next station and be learned unseen. Says whether it shows.
+    bool showContext(HelpFrame frame);
 
     /// Removes whichever help frame shows; or that one only.
     void removeContext();

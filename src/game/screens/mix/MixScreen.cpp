@@ -128,9 +128,6 @@ void MixScreen::removeCupFromBlender(const Cup& cup) {
 }
 
 void MixScreen::offerHelp(int blender) {
-    // A cup let go as the station slides away lands out of sight; the help waits for one that the player sees.
-    if (!isInView()) return;
-
     UserData& user = *gameObj.userData;
     const TicketPtr ticket = gameObj.ticketManager->hangerTicket();
 
@@ -140,8 +137,7 @@ void MixScreen::offerHelp(int blender) {
     for (const auto& [blend, help] : blends) {
         if (!user.hasTrained(help) && ticket &&
             gameObj.customerData->customersHaveTopping(ticket->customerType, blend)) {
-            gameObj.hud->showContextTraining(help);
-            user.setTrained(help);
+            if (gameObj.hud->showContextTraining(help)) user.setTrained(help);
             return;
         }
     }

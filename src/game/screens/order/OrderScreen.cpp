@@ -115,13 +115,16 @@ void OrderScreen::clickTakeOrder() {
 void OrderScreen::offerContextTraining() {
     UserData& career = *gameObj.userData;
     if (career.hasRibbon() && !career.hasTrained(HelpFrame::ribbon)) {
-        gameObj.hud->showContextTraining(HelpFrame::ribbon);
-        return career.setTrained(HelpFrame::ribbon);
+        if (gameObj.hud->showContextTraining(HelpFrame::ribbon)) career.setTrained(HelpFrame::ribbon);
+        return;
     }
     if (career.getDay() == 1 || gameObj.ticketManager->tickets().size() < 2) return;
 
-    for (const HelpFrame lesson : {HelpFrame::ticketbuttons, HelpFrame::tickettray})
-        if (!career.hasTrained(lesson)) return gameObj.hud->showContextTraining(lesson);
+    for (const HelpFrame lesson : {HelpFrame::ticketbuttons, HelpFrame::tickettray}) {
+        if (career.hasTrained(lesson)) continue;
+        gameObj.hud->showContextTraining(lesson);
+        return;
+    }
 }
 
 void OrderScreen::bobBubble() {

@@ -120,8 +120,7 @@ void TakeOrderScreen::introduceCloser() {
     const HelpFrame lesson = isUnmetCritic ? HelpFrame::critic : HelpFrame::closer;
     if (!currentCustomer->isCloser || career.hasTrained(lesson)) return;
 
-    gameObj.hud->showContextTraining(lesson);
-    career.setTrained(lesson);
+    if (gameObj.hud->showContextTraining(lesson)) career.setTrained(lesson);
 }
 
 /// One step for each item, one to fall silent, and one to go back to the lobby.

@@ -184,10 +184,9 @@ void ToppingScreen::switchToTopping() {
     switchMode(Mode::topping);
     if (current) current->restAt(cupTargetY);
 
-    // A cream that ends while the player is elsewhere leaves the help for a later cup.
-    if (gameObj.userData->getDay() == 1 || gameObj.userData->hasTrained(trashHelp) || !isInView()) return;
-    gameObj.hud->showContextTraining(trashHelp);
-    gameObj.userData->setTrained(trashHelp);
+    // A cream that ends while the player is elsewhere shows no help, and leaves it for a later cup.
+    if (gameObj.userData->getDay() == 1 || gameObj.userData->hasTrained(trashHelp)) return;
+    if (gameObj.hud->showContextTraining(trashHelp)) gameObj.userData->setTrained(trashHelp);
 }
 
 /// Each cup starts at the creams.

@@ -10,32 +10,78 @@ using engine::Point;
 
 namespace {
 
+/// Each help frame, the station whose work it explains, and whether a tap takes it away; by station, from the lobby on.
+struct Lesson {
+    HelpFrame frame;
+    StationName station;
+    bool isTappable;
+};
+constexpr Lesson lessons[] = {
+    {HelpFrame::ribbon, StationName::order, false},     {HelpFrame::ticketbuttons, StationName::order, false},
+    {HelpFrame::tickettray, StationName::order, false}, {HelpFrame::tickettrayclose, StationName::order, false},
+    {HelpFrame::critic, StationName::takeOrder, false}, {HelpFrame::closer, StationName::takeOrder, false},
+    {HelpFrame::cups, StationName::build, false},       {HelpFrame::boostbutton, StationName::mix, false},
+    {HelpFrame::grilltimer, StationName::mix, true},    {HelpFrame::chunky, StationName::mix, true},
+    {HelpFrame::smooth, StationName::mix, true},        {HelpFrame::trashbuild, StationName::topping, true},
+};
+static_assert(std::extent_v<decltype(lessons)> == helpFrameCount, "every frame, where it shows and what a tap does");
+
 class Help : public CounterTest {
 protected:
     /// The HUD's topmost child, while a frame shows.
     [[nodiscard]] engine::Clip& overlay() const { return dynamic_cast<engine::Clip&>(*hud().clip->children().back()); }
+
+    /// Slides to that station, the close-up by the counter's bubble, and waits until it has arrived.
+    void bringIntoView(StationName station) {
+        if (g.isAt(station)) return;
+        if (station == StationName::takeOrder) {
+            if (!g.isAt(StationName::order)) bringIntoView(StationName::order);
+            g.pressWhenReady("takeorder_btn");
+        } else {
+            hud().startTransition(station);
+        }
+        g.waitForStation(station);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, Help, testing::Bool(), Help::inputName);
 
-TEST_P(Help, FourFramesGoAtATapAndTheOthersLetItThrough) {
+TEST_P(Help, ATapTakesAwayTheFramesThatAskForOneAndLetsItThroughTheOthers) {
     g.startDay(2, [](Profile& career) { career.trainingFlags = {}; });
-    using enum HelpFrame;
-    const std::pair<HelpFrame, bool> lessons[] = {{chunky, true},     {boostbutton, false}, {smooth, true},
-                                                  {cups, false},      {ribbon, false},      {ticketbuttons, false},
-                                                  {trashbuild, true}, {tickettray, false},  {critic, false},
-                                                  {closer, false},    {grilltimer, true},   {tickettrayclose, false}};
-    static_assert(std::extent_v<decltype(lessons)> == helpFrameCount, "every frame, and whether a tap takes it away");
-    for (const auto& [lesson, isTappable] : lessons) {
-        hud().showContextTraining(lesson);
+    for (const auto& [lesson, station, isTappable] : lessons) {
+        bringIntoView(station);
+        ASSERT_TRUE(hud().showContextTraining(lesson)) << labelOf(lesson);
         EXPECT_EQ(overlay().currentLabel(), labelOf(lesson));
-        hud().removeContextTraining(lesson == cups ? ribbon : cups);
+        hud().removeContextTraining(lesson == HelpFrame::cups ? HelpFrame::ribbon : HelpFrame::cups);
 
         const engine::DisplayObject& card = *g.findShown("lesson_card");
         g.press(g.inLayout(card, card.localBounds().center()));
         EXPECT_EQ(hud().whichContextTraining(), isTappable ? std::nullopt : std::optional(lesson));
         EXPECT_EQ(g.game.userData->hasTrained(lesson), isTappable) << labelOf(lesson);
+        hud().removeContextTraining(lesson);
     }
+}
+
+// Raised anywhere else, a frame would stand over the next station, and one learned at sight would be lost unseen.
+TEST_P(Help, AFrameShowsOnlyWhileItsStationIsInView) {
+    g.startDay(2, [](Profile& career) { career.trainingFlags = {}; });
+    for (const StationName station :
+         {StationName::order, StationName::takeOrder, StationName::build, StationName::mix, StationName::topping}) {
+        bringIntoView(station);
+        for (const auto& [lesson, home, isTappable] : lessons) {
+            SCOPED_TRACE(testing::Message() << labelOf(lesson) << " at the " << nameOf(station) << " station");
+            EXPECT_EQ(hud().showContextTraining(lesson), home == station);
+            EXPECT_EQ(hud().whichContextTraining(), home == station ? std::optional(lesson) : std::nullopt);
+            hud().removeContextTraining(lesson);
+        }
+    }
+
+    // Sliding away, the station is out of view; arriving, the next is in it.
+    hud().startTransition(StationName::mix, Direction::toRight);
+    EXPECT_FALSE(hud().showContextTraining(HelpFrame::trashbuild));
+    EXPECT_EQ(hud().whichContextTraining(), std::nullopt);
+    g.waitUntil("the mix station to slide in", [&] { return g.game.mixScreen->isActivating(); });
+    EXPECT_TRUE(hud().showContextTraining(HelpFrame::chunky));
 }
 
 /// That Tolko's card, with its border and shadow, lies wholly on the screen through its entrance and at rest.
@@ -52,8 +98,9 @@ void expectCardOnScreen(TestGame& g, const std::string& what) {
 
 TEST_P(Help, EveryCardStaysWholeOnTheScreenAsItComesIn) {
     g.startDay(2, [](Profile& career) { career.trainingFlags = {}; });
-    for (const HelpFrame lesson : helpFrames) {
-        hud().showContextTraining(lesson);
+    for (const auto& [lesson, station, isTappable] : lessons) {
+        bringIntoView(station);
+        ASSERT_TRUE(hud().showContextTraining(lesson)) << labelOf(lesson);
         expectCardOnScreen(g, std::string(labelOf(lesson)));
         hud().removeContextTraining(lesson);
     }
@@ -71,14 +118,19 @@ TEST(Tutorial, EveryCardStaysWholeOnTheScreenAsItComesIn) {
 TEST_P(Help, TheTutorialOutlastsAHelpFrame) {
     g.startDay(1);
     g.press("station_right_btn");
+    g.waitForStation(StationName::build);
     EXPECT_EQ(overlay().currentFrame(), 2);
 
-    hud().showContextTraining(HelpFrame::cups);
+    ASSERT_TRUE(hud().showContextTraining(HelpFrame::cups));
     hud().removeContextTraining(HelpFrame::cups);
     EXPECT_EQ(overlay().currentFrame(), 2);
-    hud().showContextTraining(HelpFrame::chunky);
-    g.game.finishTrainingStep({2});
-    EXPECT_EQ(overlay().currentFrame(), 3);
+
+    g.press("station_right_btn");
+    g.waitForStation(StationName::mix);
+    ASSERT_EQ(overlay().currentFrame(), 3);
+    ASSERT_TRUE(hud().showContextTraining(HelpFrame::chunky));
+    g.game.finishTrainingStep({3});
+    EXPECT_EQ(overlay().currentFrame(), 4);
     EXPECT_FALSE(overlay().takesPresses);
 }
 
@@ -132,6 +184,7 @@ TEST_P(Help, TheTrashIsRingedWhereverItsTrayHasSlid) {
 
 TEST(HelpFinger, FindsTheFirstBlenderThatItCanMean) {
     Kitchen g({.upgrades = {"boost0", "boost3"}});
+    g.goTo(StationName::mix);
     const auto fingerX = [&](HelpFrame lesson) {
         g.game.hud->showContextTraining(lesson);
         const double x = g.findShown("finger_dynamic")->x;
