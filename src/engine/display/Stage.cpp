@@ -12,6 +12,7 @@ Point inParentOf(const DisplayObject& object, Point global) {
 void Stage::resize(int width, int height) {
     pixelsWide = width;
     pixelsHigh = height;
+    shownArt.reset();
     resized.emit();
 }
 

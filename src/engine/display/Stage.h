@@ -22,6 +22,11 @@ public:
     void resize(int width, int height);
     Connection onResize(std::function<void()> listener) { return resized.connect(std::move(listener)); }
 
+    /// Where the game's own picture shows, in pixels: what the platform lays over the game, such as a stand-in for an
+    /// ad, fits itself inside. The whole stage until the game sets it; a resize forgets it, for the game to set again.
+    [[nodiscard]] Rect artArea() const { return shownArt.value_or(Rect{0, 0, 1.0 * pixelsWide, 1.0 * pixelsHigh}); }
+    void setArtArea(const Rect& area) { shownArt = area; }
+
     /// When false, only the mouse and the first finger are heard.
     bool isMultiTouch = false;
 
@@ -68,6 +73,7 @@ private:
 
     int pixelsWide;
     int pixelsHigh;
+    std::optional<Rect> shownArt;
     Signal<> resized;
     std::map<PointerId, HeldPointer> heldPointers;
     Point mousePosition;

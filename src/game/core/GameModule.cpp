@@ -117,6 +117,7 @@ void GameModule::handleResize() {
     resizerClip->setScale(view.upscaleAmount);
     resizerClip->x = view.appLeftOffset;
     resizerClip->y = view.appTopOffset;
+    runtime.stage.setArtArea(view.shownArt);
 }
 
 void GameModule::handleAppDeactivate() {

@@ -17,8 +17,11 @@ Viewport Viewport::forScreen(int width, int height) {
     const int offset = engine::roundToInt((width - layoutWidth * scale) / 2);
     const int top = engine::roundToInt((height - layoutHeight * scale) / 2);
     const int left = engine::floorToInt(-offset / scale);
-    if (left < -overhang) return {scale, offset, top, -overhang, layoutWidth + overhang};
-    return {scale, offset, top, left, engine::ceilToInt(layoutWidth + offset / scale)};
+    const engine::Rect art{offset - overhang * scale, 1.0 * top, (layoutWidth + 2 * overhang) * scale,
+                           layoutHeight * scale};
+    const engine::Rect shownArt = art.intersected({0, 0, 1.0 * width, 1.0 * height});
+    if (left < -overhang) return {scale, offset, top, -overhang, layoutWidth + overhang, shownArt};
+    return {scale, offset, top, left, engine::ceilToInt(layoutWidth + offset / scale), shownArt};
 }
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/graphics/Geometry.h"
+
 namespace game {
 
 /// How the 480 by 320 layout sits on a screen. It is as high as the screen, and centred across it, unless that would
@@ -11,6 +13,7 @@ struct Viewport {
     int appTopOffset = 0;   ///< of its y 0
     int left = 0;           ///< the visible bounds, in units, never beyond the art
     int right = 0;
+    engine::Rect shownArt;  ///< the art between the bars, in pixels
 
     [[nodiscard]] static Viewport forScreen(int width, int height);
 };
