@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/GameData.h"
 #include "game/data/UserData.h"
 #include "game/managers/CustomerManager.h"
 #include "game/screens/title/IntroScreen.h"
@@ -21,9 +22,14 @@ constexpr int framesBetweenLooks = 10;
 /// Its first day follows a payday, is closed by the food critic, and has a customer and an ingredient to announce.
 constexpr int lateRank = 57;
 
+std::string slotName(int slot) {
+    return "vellorazumo_" + std::to_string(slot);
+}
+
 class Tour {
 public:
-    Tour(Driver& driver, Camera& camera) : driver(driver), camera(camera), player(driver) {}
+    Tour(Driver& driver, StagedStorage& stage, Camera& camera)
+        : driver(driver), stage(stage), camera(camera), player(driver) {}
 
     void run() {
         visitTitle();
@@ -32,6 +38,7 @@ public:
         leafThroughShop();
         quitFromPanel();
         deleteSlot();
+        visitTroubledSlots();
 
         startCareerAtRank(driver, lateRank, [this] {
             driver.step(slideFrames);
@@ -40,6 +47,7 @@ public:
         sealTheFirstRegulars();
         seeAll(sightsOfLateGame(driver.game));
         visitPauseMenu();
+        seeWhatIsNotSaved();
     }
 
 private:
@@ -100,6 +108,74 @@ private:
         driver.pressWhenReady("back_btn");
     }
 
+    /// Careers of which two cannot be read whole and one is played by another game; then a slot that another game has
+    /// taken, one that cannot be read at all and one that refuses a new career.
+    void visitTroubledSlots() {
+        const struct {
+            const char* name;
+            int rank;
+            std::int64_t points, tips;
+        } careers[] = {
+            {"Lisbet", 12, 1'000'000, 500'000}, {"Dorvin", 5, 2'480, 3'215}, {"Anonymous", 55, 98'765, 4'321}};
+        for (int slot = 1; slot <= 3; ++slot) {
+            const auto& [name, rank, points, tips] = careers[slot - 1];
+            saveCareer(slot, name, rank, points, tips);
+        }
+        stage.troubles = {{slotName(1), engine::Storage::Trouble::newestUnreadable},
+                          {slotName(2), engine::Storage::Trouble::backupUnreadable}};
+        stage.heldElsewhere = {slotName(3)};
+        pressAndShoot("play_btn", "slots-trouble");
+        pressAndShoot("slot2MC.delete_btn", "slots-set-aside");
+        driver.pressWhenReady("slot2MC.confirmMC.yes_btn");
+        driver.pressWhenReady("back_btn");
+
+        stage.clearStage();
+        driver.game.userData->eraseSlot(1);
+        driver.game.userData->eraseSlot(3);
+        saveCareer(2, "Dorvin", 5, 2'480, 3'215);
+        stage.heldElsewhere = {slotName(1)};
+        stage.troubles = {{slotName(2), engine::Storage::Trouble::unreadable}};
+        stage.refused = {slotName(3)};
+        driver.pressWhenReady("play_btn");
+        driver.pressWhenReady("slot3MC.new_btn");
+        pressAndShoot("characters.elroy", "slots-unavailable");
+        forgive("3:Error saving new slot.");
+        driver.pressWhenReady("back_btn");
+
+        stage.clearStage();
+        driver.game.userData->eraseSlot(2);
+    }
+
+    void saveCareer(int slot, const std::string& name, int rank, std::int64_t points, std::int64_t tips) {
+        game::UserData& user = *driver.game.userData;
+        user.createNewSlot(slot, name);
+        game::Profile career = user.getProfile();
+        career.myRank = rank;
+        career.totalScore = points;
+        career.totalTips = tips;
+        user.setProfile(career);
+        user.saveData();
+        user.releaseSlot();
+    }
+
+    /// A day and then a purchase whose saves are refused.
+    void seeWhatIsNotSaved() {
+        stage.refused = {slotName(1)};
+        seeAll({{"recap-unsaved", 160, [this] { return driver.game.endOfDayScreen != nullptr; }}});
+
+        // The shop has sold everything by now: the doorbell is offered again.
+        game::UserData& user = *driver.game.userData;
+        game::Profile career = user.getProfile();
+        career.bonusUpgrades.set(driver.game.gameData->getUpgradeIndexFromTag("doorbell"), 0);
+        user.setProfile(career);
+        seeAll({{"shop-unsaved", 30, [this] { return driver.findShown("panels.panel1.unsaved_mc") != nullptr; }}});
+        stage.clearStage();
+        forgive("3:Error Saving Data.");
+    }
+
+    /// The error is what the scene shows.
+    void forgive(const std::string& error) { std::erase(driver.log.problems, error); }
+
     void visitPauseMenu() {
         player.hand.lift();
         pressAndShoot("pause_btn", "menu-info");
@@ -144,14 +220,15 @@ private:
     }
 
     Driver& driver;
+    StagedStorage& stage;
     Camera& camera;
     Player player;
 };
 
 }  // namespace
 
-void takeTour(Driver& driver, Camera& camera) {
-    Tour(driver, camera).run();
+void takeTour(Driver& driver, StagedStorage& stage, Camera& camera) {
+    Tour(driver, stage, camera).run();
 }
 
 }  // namespace playtest

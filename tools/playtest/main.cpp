@@ -10,6 +10,7 @@
 #include "platform/storage/FileStorage.h"
 #include "playtest/Career.h"
 #include "playtest/Monkey.h"
+#include "playtest/StagedStorage.h"
 #include "playtest/Tour.h"
 #include "playtest/player/ScreenWork.h"
 
@@ -87,17 +88,19 @@ void playMonkey(playtest::Driver& driver, const Options& options) {
               << " of them wild, and finished day " << driver.game.userData->getDay() - 1 << '\n';
 }
 
-void takeTour(playtest::Driver& driver, const std::filesystem::path& folder) {
+void takeTour(playtest::Driver& driver, playtest::StagedStorage& stage, const std::filesystem::path& folder) {
     playtest::Camera camera(driver, folder);
-    playtest::takeTour(driver, camera);
+    playtest::takeTour(driver, stage, camera);
     for (const std::string& text : camera.smallPrint()) std::cout << text << '\n';
     std::cout << camera.picturesTaken() << " pictures in " << folder.string() << '\n';
 }
 
 int run(Options options) {
     const TemporaryFolder scratch;
-    options.driver.storage =
-        std::make_shared<platform::FileStorage>(options.saveFolder.empty() ? scratch.path : options.saveFolder);
+    // The tour also shows what the player sees when saves are refused.
+    const auto stage = std::make_shared<playtest::StagedStorage>(
+        std::make_shared<platform::FileStorage>(options.saveFolder.empty() ? scratch.path : options.saveFolder));
+    options.driver.storage = stage;
     options.driver.demoAds = options.monkeyFrames > 0;
     playtest::Driver driver(options.driver);
 
@@ -108,7 +111,7 @@ int run(Options options) {
         else if (options.monkeyFrames > 0)
             playMonkey(driver, options);
         else
-            takeTour(driver, options.tourFolder);
+            takeTour(driver, *stage, options.tourFolder);
     } catch (const playtest::Stuck& stuck) {
         driver.log.problems.emplace_back(stuck.what());
         if (!options.stuckPicture.empty()) driver.screenshot(options.stuckPicture);

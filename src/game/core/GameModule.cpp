@@ -300,6 +300,8 @@ void GameModule::quitToTitle() {
     removeStartDayPanel();
     removeMenuScreen();
     removeGame();
+    // The career is left: another running game may play its slot now.
+    userData->releaseSlot();
     showSplashScreen();
 }
 

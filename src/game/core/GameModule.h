@@ -97,7 +97,7 @@ public:
     void finishedPreparingGameAssets();
     void startEndOfDay();
 
-    /// Drops the day without saving it.
+    /// Drops the day without saving it, and lets go of the career's slot.
     void quitToTitle();
 
     /// None for a name that is no station's, and between days.

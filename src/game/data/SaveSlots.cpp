@@ -222,4 +222,22 @@ void SaveSlots::erase(int slot) {
     if (storage.erase(storageName(slot), judgeSlot)) found.at(slot) = false;
 }
 
+bool SaveSlots::setAside(int slot) {
+    const bool isSetAside = storage.setAside(storageName(slot));
+    if (isSetAside) found.at(slot) = false;
+    return isSetAside;
+}
+
+bool SaveSlots::hold(int slot) {
+    return storage.hold(storageName(slot));
+}
+
+void SaveSlots::release(int slot) {
+    storage.release(storageName(slot));
+}
+
+bool SaveSlots::isHeldElsewhere(int slot) const {
+    return storage.isHeldElsewhere(storageName(slot));
+}
+
 }  // namespace game

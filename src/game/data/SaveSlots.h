@@ -35,6 +35,14 @@ public:
 
     [[nodiscard]] bool write(int slot, const Profile& profile, Occasion occasion);
     void erase(int slot);
+    /// Keeps every version of the slot aside, whatever it reads as by now, and leaves the slot empty.
+    bool setAside(int slot);
+
+    /// Keeps the slot for this game until `release`: meanwhile no other running game writes, erases or holds it. False
+    /// when another running game holds it.
+    [[nodiscard]] bool hold(int slot);
+    void release(int slot);
+    [[nodiscard]] bool isHeldElsewhere(int slot) const;
 
 private:
     engine::Storage& storage;

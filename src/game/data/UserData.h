@@ -47,21 +47,37 @@ public:
     static constexpr int closerCustomers = 7;   ///< Roster indexes 1 to 7.
     static constexpr int initialCustomers = 6;  ///< Those after the closers that a new career starts with.
     static constexpr auto noTopping = "none";
+    static constexpr int noSlot = 0;
 
     explicit UserData(GameModule& gameObj);
 
-    // Save slots, numbered from 1 to SaveSlots::count
-    /// Starts a new career and writes it. A developer's reserved name starts it further along.
-    void createNewSlot(int slot, const std::string& playerName, const std::string& character = Worker::dorvin);
-    /// False, leaving the career in play as it is, for a slot that cannot be read, or that held a career a moment
-    /// ago and now seems empty: a slot in use is never played afresh because one read missed it.
+    // Save slots, numbered from 1 to SaveSlots::count. The slot of the career in play is held, so that no other
+    // running game plays it at the same time.
+    /// Starts a new career in the slot, holds the slot and writes the career. A developer's reserved name starts it
+    /// further along. False, holding nothing, when another running game holds the slot or the career could not be
+    /// written there: it is not to be played then, as nothing of it would be kept.
+    bool createNewSlot(int slot, const std::string& playerName, const std::string& character = Worker::dorvin);
+    /// Holds the slot and makes its career the one in play. False, holding nothing and leaving the career in play as
+    /// it is, for a slot that another running game holds, that cannot be read, or that held a career a moment ago and
+    /// now seems empty: a slot in use is never played afresh because one read missed it.
     bool loadData(int slot);
+    /// Keeps the slot for this game, and lets go of any other that it held. False when another running game holds it.
+    bool holdSlot(int slot);
+    /// Lets go of the slot that this game holds, as it leaves its career.
+    void releaseSlot();
+    [[nodiscard]] bool isSlotHeldElsewhere(int slot) const { return slots.isHeldElsewhere(slot); }
     /// Nothing for an empty slot, or for one that cannot be read.
     [[nodiscard]] std::optional<SlotLabels> loadLabelsForSlot(int slot) const;
     /// What of the slot the last look at it could not read, so that play in it is not kept.
     [[nodiscard]] engine::Storage::Trouble slotTrouble(int slot) const { return slots.troubleWith(slot); }
     void eraseSlot(int slot);
+    /// Empties a slot that could not be read whole, keeping every version of it aside, as it may be all there is of a
+    /// career.
+    void setAsideSlot(int slot);
     void saveData();
+    /// Whether the slot holds the career in play as it was last written: false from a write that failed until one
+    /// lands, since each write holds the whole career.
+    [[nodiscard]] bool isLastSaveKept() const { return lastSaveKept; }
 
     [[nodiscard]] const Profile& getProfile() const { return profile; }
     /// Plays on in the same slot with this career and its badge tallies. Today's are cleared; nothing is written.
@@ -193,6 +209,8 @@ private:
     SaveSlots slots;
     std::vector<std::string> toppingIndexes;  ///< An id's position is its topping index.
     int whichSlot = 1;
+    int heldSlot = noSlot;
+    bool lastSaveKept = true;
     Profile profile;
     DayTallies today;
 };

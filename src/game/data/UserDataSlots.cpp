@@ -38,7 +38,9 @@ bool isBlank(const std::string& name) {
 
 }  // namespace
 
-void UserData::createNewSlot(int slot, const std::string& playerName, const std::string& character) {
+bool UserData::createNewSlot(int slot, const std::string& playerName, const std::string& character) {
+    if (!holdSlot(slot)) return false;
+
     whichSlot = slot;
     setProfile(newProfile());
     profile.myName = isBlank(playerName) ? Worker::nameOf(character) : playerName;
@@ -46,17 +48,25 @@ void UserData::createNewSlot(int slot, const std::string& playerName, const std:
     gameObj.challengeManager->recordUnlockTopping();
     checkForCheats(playerName);
 
-    if (!writeSlot(SaveSlots::Occasion::creation)) Tracer::error("Error saving new slot.");
+    if (writeSlot(SaveSlots::Occasion::creation)) return true;
+    Tracer::error("Error saving new slot.");
+    releaseSlot();
+    return false;
 }
 
 bool UserData::loadData(int slot) {
+    if (!holdSlot(slot)) return false;
+
     const Profile fresh = newProfile();
     const auto stored = slots.read(slot, fresh);
-    if (!stored && (slots.troubleWith(slot) == engine::Storage::Trouble::unreadable || slots.wasFound(slot)))
+    if (!stored && (slots.troubleWith(slot) == engine::Storage::Trouble::unreadable || slots.wasFound(slot))) {
+        releaseSlot();
         return false;
+    }
 
     const auto contents = stored.value_or(SaveSlots::Contents{fresh, /*hadIngredients=*/false});
     whichSlot = slot;
+    lastSaveKept = true;
     setProfile(contents.profile);
     if (contents.hadIngredients) return true;
 
@@ -79,8 +89,25 @@ std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) const {
                       .day = stored.currentDay};
 }
 
+bool UserData::holdSlot(int slot) {
+    if (slot == heldSlot) return true;
+    if (!slots.hold(slot)) return false;
+
+    releaseSlot();
+    heldSlot = slot;
+    return true;
+}
+
+void UserData::releaseSlot() {
+    if (heldSlot != noSlot) slots.release(std::exchange(heldSlot, noSlot));
+}
+
 void UserData::eraseSlot(int slot) {
     slots.erase(slot);
+}
+
+void UserData::setAsideSlot(int slot) {
+    slots.setAside(slot);
 }
 
 void UserData::saveData() {
@@ -120,11 +147,12 @@ bool UserData::writeSlot(SaveSlots::Occasion occasion) {
     profile.medalProgress = SavedList(gameObj.challengeManager->getMedalProgressArray());
     // A failed write is a failed write, whatever the storage does: the day ends, and a purchase is charged once.
     try {
-        return slots.write(whichSlot, profile, occasion);
+        lastSaveKept = slots.write(whichSlot, profile, occasion);
     } catch (const std::exception& error) {
         Tracer::error(std::string("The save failed: ") + error.what());
-        return false;
+        lastSaveKept = false;
     }
+    return lastSaveKept;
 }
 
 void UserData::checkForCheats(const std::string& playerName) {

@@ -66,6 +66,8 @@ EndOfDayScreen::EndOfDayScreen(GameModule& gameObj)
     // The badges come first, so that their rewards are written with the day.
     gameObj.challengeManager->recordServiceQuality(quality);
     gameObj.userData->saveScores();
+    // Play goes on from the day as booked, which the player must not believe kept when it is not.
+    inside.child("unsaved_mc").visible = !gameObj.userData->isLastSaveKept();
     gameObj.soundManager->switchMusic(Music::other);
 }
 

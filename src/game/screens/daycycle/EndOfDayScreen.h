@@ -8,7 +8,8 @@
 
 namespace game {
 
-/// The recap of a finished day. It books the day as it opens, so nothing is lost if the game is closed while it plays.
+/// The recap of a finished day. It books the day as it opens, so nothing is lost if the game is closed while it plays,
+/// and tells when the day could not be saved.
 class EndOfDayScreen : public Screen {
 public:
     explicit EndOfDayScreen(GameModule& gameObj);

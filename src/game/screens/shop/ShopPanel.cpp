@@ -17,14 +17,16 @@ void ShopPanel::offer(const Upgrade& upgrade, std::int64_t tips) {
     clip.child("moretips").visible = !isAffordable;
 }
 
-void ShopPanel::showPurchased(const Upgrade& upgrade) {
-    show(upgrade, "purchased");
+void ShopPanel::showPurchased(const Upgrade& upgrade, bool isSaved) {
+    show(upgrade, isSaved ? "purchased" : "unsaved");
     for (const auto* field : {"description_txt", "effect_txt", "price_txt"}) clip.text(field).setText("");
     for (const auto* part : {"cost", "purchase_btn", "moretips"}) clip.child(part).visible = false;
+    clip.child("unsaved_mc").visible = !isSaved;
 }
 
 void ShopPanel::show(const Upgrade& upgrade, std::string_view picture) {
     clip.visible = true;
+    clip.child("unsaved_mc").visible = false;
     clip.text("title_txt").setText(upgrade.title);
     clip.clip("thumb").gotoAndStop(picture);
 }

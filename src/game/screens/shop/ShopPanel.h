@@ -15,7 +15,8 @@ public:
 
     /// With the Buy button if the tips cover the price, and otherwise with the sign that asks for more.
     void offer(const Upgrade& upgrade, std::int64_t tips);
-    void showPurchased(const Upgrade& upgrade);
+    /// Bought during this visit; `isSaved` false while the slot does not hold the purchase yet.
+    void showPurchased(const Upgrade& upgrade, bool isSaved);
     void hide() { clip.visible = false; }
 
 private:

@@ -101,7 +101,7 @@ void ShopScreen::populatePanels() {
         const int bonusIndex = workingArray[positionOf(panel)];
         const Upgrade& upgrade = *gameObj.gameData->getUpgradeFromBonusIndex(bonusIndex);
         if (user.hasBonus(bonusIndex))
-            panels[panel].showPurchased(upgrade);
+            panels[panel].showPurchased(upgrade, std::ranges::count(unsavedPurchases, bonusIndex) == 0);
         else
             panels[panel].offer(upgrade, user.getTipsTotal());
     }
@@ -116,10 +116,16 @@ void ShopScreen::clickPurchase(int panel) {
     // While a page turns, the panels that show are not those of `whichSet`.
     if (!slide.isStanding() || !panelsStandStill()) return;
 
-    if (!gameObj.userData->purchaseBonus(workingArray[positionOf(panel)])) {
+    const int bonusIndex = workingArray[positionOf(panel)];
+    if (!gameObj.userData->purchaseBonus(bonusIndex)) {
         Tracer::error("(Error Purchasing)");
         return;
     }
+    // The purchase stands, saved or not, so that it is charged once; its panel tells when it is not saved yet.
+    if (gameObj.userData->isLastSaveKept())
+        unsavedPurchases.clear();
+    else
+        unsavedPurchases.push_back(bonusIndex);
 
     gameObj.soundManager->playCachedSound("multicoin.wav");
     showTips();

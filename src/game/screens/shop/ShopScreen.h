@@ -43,6 +43,9 @@ private:
 
     /// The bonus indexes on offer. The list is fixed for the visit, so what is bought keeps its place.
     const std::vector<int> workingArray;
+    /// Those bought during this visit that the slot does not hold yet. Every write holds the whole career, so the
+    /// first that lands keeps them all.
+    std::vector<int> unsavedPurchases;
     int whichSet = 1;
 };
 

@@ -21,6 +21,9 @@ constexpr WorkerButton workerButtons[] = {
     {"characters.greta", 2, Worker::lisbet, "Lisbet"},
 };
 
+/// How often the cards look whether another running game has taken or let go of their slot.
+constexpr int framesBetweenLooks = 30;
+
 }  // namespace
 
 SlotSelectScreen::SlotSelectScreen(GameModule& gameObj)
@@ -77,10 +80,16 @@ void SlotSelectScreen::bringToFront(Mode mode) {
 }
 
 void SlotSelectScreen::showSlots() {
+    // No slot is in play while the list shows.
+    gameObj.userData->releaseSlot();
     hideConfirmations();
-    for (SlotCard& card : cards) card.refresh();
+    for (int slot = 1; slot <= SaveSlots::count; ++slot) refreshCard(slot);
     gameObj.soundManager->playCachedSound("trayslide.wav");
     bringToFront(Mode::slots);
+}
+
+void SlotSelectScreen::refreshCard(int slot) {
+    cards[slot - 1].refresh(slot == refusedSlot);
 }
 
 void SlotSelectScreen::hideConfirmations() {
@@ -88,6 +97,11 @@ void SlotSelectScreen::hideConfirmations() {
 }
 
 void SlotSelectScreen::clickNew(int slot) {
+    refusedSlot = 0;
+    if (!gameObj.userData->holdSlot(slot)) {
+        showSlots();
+        return;
+    }
     playClick();
     selectedSlot = slot;
     isNewSlot = true;
@@ -95,8 +109,8 @@ void SlotSelectScreen::clickNew(int slot) {
 }
 
 void SlotSelectScreen::clickSelect(int slot) {
-    // One that could be read a moment ago may fail now, or be read only in part: the list then shows it as it is, so
-    // that the player knows before playing what will not be kept.
+    // One that could be read a moment ago may fail now, be read only in part or be taken by another running game: the
+    // list then shows it as it is, so that the player knows before playing what will not be kept.
     if (!gameObj.userData->loadData(slot) || gameObj.userData->slotTrouble(slot) != cards[slot - 1].shownTrouble()) {
         showSlots();
         return;
@@ -108,7 +122,13 @@ void SlotSelectScreen::clickSelect(int slot) {
 
 void SlotSelectScreen::confirmDelete(int slot) {
     gameObj.soundManager->playCachedSound("droptopping.wav");
-    gameObj.userData->eraseSlot(slot);
+    // What the card told decides, not what the slot reads as by now: a slot that could not be read whole may hold all
+    // there is of a career.
+    if (cards[slot - 1].showsTrouble())
+        gameObj.userData->setAsideSlot(slot);
+    else
+        gameObj.userData->eraseSlot(slot);
+    refusedSlot = 0;
     showSlots();
 }
 
@@ -119,11 +139,17 @@ void SlotSelectScreen::cancelDelete() {
 
 void SlotSelectScreen::clickWorker(const std::string& selectedCharacter, const std::string& workerName) {
     const std::string useName = gameObj.isCheatMode ? cheatPanel.playerName().value_or(workerName) : workerName;
-    gameObj.userData->createNewSlot(selectedSlot, useName, selectedCharacter);
+    // A career that its slot does not keep from the start is not played: the card tells, or shows what stands there.
+    if (!gameObj.userData->createNewSlot(selectedSlot, useName, selectedCharacter)) {
+        refusedSlot = selectedSlot;
+        showSlots();
+        return;
+    }
     startClosing();
 }
 
 void SlotSelectScreen::clickBack() {
+    gameObj.userData->releaseSlot();
     gameObj.showSplashScreen();
     gameObj.removeSlotSelectScreen();
 }
@@ -136,6 +162,7 @@ void SlotSelectScreen::startClosing() {
 }
 
 void SlotSelectScreen::updateScreen() {
+    followOtherGames();
     if (!isClosing || !frontPanel().isAtLastFrame()) return;
 
     if (isNewSlot && gameObj.userData->getDay() == 1)
@@ -143,6 +170,14 @@ void SlotSelectScreen::updateScreen() {
     else
         gameObj.setupGame();
     gameObj.removeSlotSelectScreen();
+}
+
+void SlotSelectScreen::followOtherGames() {
+    if (isClosing || currentMode != Mode::slots || ++framesShown % framesBetweenLooks != 0) return;
+
+    for (int slot = 1; slot <= SaveSlots::count; ++slot) {
+        if (gameObj.userData->isSlotHeldElsewhere(slot) != cards[slot - 1].showsHeldElsewhere()) refreshCard(slot);
+    }
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/screens/daycycle/EndOfDayScreen.h"
 #include "game/screens/daycycle/StartDayPanel.h"
 #include "support/BetweenDays.h"
+#include "support/FailingStorage.h"
 
 namespace game {
 namespace {
@@ -79,6 +80,26 @@ TEST(Recap, KeepsBadgeRewardsOutOfTheDaysTipsAndAsksForOneVideo) {
     EXPECT_FALSE(g.isVideoShowing());
     EXPECT_EQ(g.textOf("tipstoday_txt"), "$2.50");
     EXPECT_EQ(g.textOf("pointstoday_txt"), "100");
+}
+
+TEST(Recap, SaysWhenTheDayCouldNotBeSaved) {
+    using enum FailingStorage::Writes;
+    for (const auto writes : {land, refused, thrown}) {
+        SCOPED_TRACE(static_cast<int>(writes));
+        const auto storage = std::make_shared<FailingStorage>();
+        BetweenDays g({.storage = storage});
+        g.startCareer();
+        serve(g, 8, {100, 100, 100, 100}, 100, 250);
+        storage->writes = writes;
+        g.game.startEndOfDay();
+        g.step(125);
+
+        EXPECT_EQ(g.shows("unsaved_mc"), writes != land);
+        EXPECT_EQ(g.game.userData->loadLabelsForSlot(1)->day, writes == land ? 3 : 2);
+        std::erase_if(g.log.problems, [](const std::string& problem) {
+            return problem == "3:Error Saving Data." || problem.starts_with("3:The save failed");
+        });
+    }
 }
 
 TEST(Recap, TheWorkerIsHappyAbove80PointsACustomerAndSadAt60) {

@@ -1,12 +1,8 @@
-#include <filesystem>
-
-#include <nlohmann/json.hpp>
-
 #include "game/event/EventBroadcaster.h"
 #include "game/managers/ChallengeManager.h"
 #include "game/screens/shop/ShopScreen.h"
-#include "platform/headless/MemoryStorage.h"
 #include "support/BetweenDays.h"
+#include "support/FailingStorage.h"
 
 namespace game {
 namespace {
@@ -67,6 +63,7 @@ TEST(Shop, APurchaseIsWrittenKeepsItsPlaceAndIsGoneAtTheNextVisit) {
         EXPECT_EQ(g.textOf("tips_txt"), "$0.05");
         EXPECT_EQ(g.textOf("panel2.title_txt"), "Regular Alarms");
         EXPECT_EQ(pictureOn(g, "panel2"), "purchased");
+        EXPECT_FALSE(g.shows("unsaved_mc"));
         EXPECT_FALSE(g.shows("purchase_btn"));
         EXPECT_TRUE(g.shows("panel1.moretips"));
         EXPECT_FALSE(g.shows("panel2.moretips"));
@@ -80,24 +77,31 @@ TEST(Shop, APurchaseIsWrittenKeepsItsPlaceAndIsGoneAtTheNextVisit) {
     }
 }
 
-TEST(Shop, APurchaseIsChargedOnceWhateverItsWriteDoes) {
-    // A storage that a disk's error leaves by an exception.
-    struct ThrowingStorage : platform::MemoryStorage {
-        bool write(const std::string&, const nlohmann::json&, const Judge&) override {
-            throw std::filesystem::filesystem_error("listing", std::make_error_code(std::errc::io_error));
-        }
-    };
-    BetweenDays g({.storage = std::make_shared<ThrowingStorage>()});
-    openShop(g, 15, 4);
-    g.log.problems.clear();
-    g.press("panel2.purchase_btn");
+TEST(Shop, APurchaseIsChargedOnceWhateverItsWriteDoesAndTellsWhenItIsNotSaved) {
+    for (const auto writes : {FailingStorage::Writes::thrown, FailingStorage::Writes::refused}) {
+        SCOPED_TRACE(writes == FailingStorage::Writes::thrown ? "thrown" : "refused");
+        const auto storage = std::make_shared<FailingStorage>();
+        BetweenDays g({.storage = storage});
+        openShop(g, 25, 4);
+        storage->writes = writes;
+        g.log.problems.clear();
+        g.press("panel2.purchase_btn");
 
-    EXPECT_TRUE(g.game.userData->hasBonus("regulartimer"));
-    EXPECT_EQ(g.game.userData->getTipsTotal(), 5);
-    EXPECT_EQ(pictureOn(g, "panel2"), "purchased");
-    EXPECT_FALSE(g.shows("purchase_btn")) << "nothing is left to buy twice";
-    EXPECT_THAT(g.log.problems, testing::Contains("3:Error Saving Data."));
-    g.log.problems.clear();
+        EXPECT_TRUE(g.game.userData->hasBonus("regulartimer"));
+        EXPECT_EQ(g.game.userData->getTipsTotal(), 15);
+        EXPECT_EQ(pictureOn(g, "panel2"), "unsaved");
+        EXPECT_TRUE(g.shows("panel2.unsaved_mc"));
+        EXPECT_FALSE(g.shows("panel2.purchase_btn")) << "nothing is left to buy twice";
+        EXPECT_THAT(g.log.problems, testing::Contains("3:Error Saving Data."));
+        g.log.problems.clear();
+
+        // A purchase that is saved keeps the one before it too.
+        storage->writes = FailingStorage::Writes::land;
+        g.press("panel1.purchase_btn");
+        EXPECT_FALSE(g.shows("unsaved_mc"));
+        EXPECT_EQ(pictureOn(g, "panel2"), "purchased");
+        EXPECT_EQ(g.game.userData->loadLabelsForSlot(1)->tips, 5);
+    }
 }
 
 TEST(Shop, BuyCountsOnlyWhileThePanelsStandStill) {

@@ -1,7 +1,9 @@
 #include <map>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/display/TextField.h"
 #include "game/data/UserData.h"
 #include "game/screens/title/IntroScreen.h"
 #include "game/screens/title/SlotSelectScreen.h"
@@ -55,7 +57,14 @@ TEST(SlotSelectScreen, CardsShowWhatTheirSlotsHold) {
     EXPECT_EQ(textOf(g, "slot2MC.textclip.title_txt"), game::UserData::getRankTitle(12));
 }
 
-/// Storage of which some objects cannot be read, in whole or in part.
+using Trouble = engine::Storage::Trouble;
+
+std::string slotName(int slot) {
+    return "vellorazumo_" + std::to_string(slot);
+}
+
+/// Storage of which some objects cannot be read, in whole or in part, some are held by another running game, and
+/// some cannot be written. It tells what this game holds, and what it erased or set aside.
 struct TroubledStorage : platform::MemoryStorage {
     std::optional<nlohmann::json> read(const std::string& name, const Judge& judge) override {
         if (troubleWith(name) == Trouble::unreadable) return std::nullopt;
@@ -65,50 +74,251 @@ struct TroubledStorage : platform::MemoryStorage {
         const auto found = troubles.find(name);
         return found == troubles.end() ? Trouble::none : found->second;
     }
+    bool write(const std::string& name, const nlohmann::json& object, const Judge& judge) override {
+        return !refusesWrites.contains(name) && MemoryStorage::write(name, object, judge);
+    }
+    bool create(const std::string& name, const nlohmann::json& object, const Judge& judge) override {
+        return !refusesWrites.contains(name) && MemoryStorage::create(name, object, judge);
+    }
     bool erase(const std::string& name, const Judge& judge) override {
+        erased.push_back(name);
         troubles.erase(name);
         return MemoryStorage::erase(name, judge);
     }
+    bool setAside(const std::string& name) override {
+        setAsides.push_back(name);
+        troubles.erase(name);
+        return MemoryStorage::setAside(name);
+    }
+    bool hold(const std::string& name) override {
+        if (heldElsewhere.contains(name)) return false;
+        held.insert(name);
+        return true;
+    }
+    void release(const std::string& name) override { held.erase(name); }
+    [[nodiscard]] bool isHeldElsewhere(const std::string& name) override { return heldElsewhere.contains(name); }
+
     std::map<std::string, Trouble> troubles;
+    std::set<std::string> heldElsewhere, refusesWrites;
+    std::set<std::string> held;  ///< by this game
+    std::vector<std::string> erased, setAsides;
 };
 
+/// Which frame of its note a card shows; 0 for none.
+int noteOn(const TestGame& g, const std::string& card) {
+    if (!g.findShown(card + ".note_mc")) return 0;
+    return g.game.slotSelectScreen->clip->clip("slots." + card + ".note_mc").currentFrame();
+}
+
+constexpr int dayBeforeNote = 1, backupNote = 2, heldElsewhereNote = 3, notStartedNote = 4;
+constexpr int slotsInFront = 20;  ///< the frame at which the list stands still
+
 TEST(SlotSelectScreen, CardsTellWhatCannotBeReadAndWillNotBeKept) {
-    using Trouble = engine::Storage::Trouble;
     const auto storage = std::make_shared<TroubledStorage>();
     TestGame g({.storage = storage});
     for (int slot = 1; slot <= 3; ++slot) saveCareer(g, slot);
-    storage->troubles = {{"vellorazumo_1", Trouble::newestUnreadable},
-                         {"vellorazumo_2", Trouble::backupUnreadable},
-                         {"vellorazumo_3", Trouble::unreadable}};
+    storage->troubles = {{slotName(1), Trouble::newestUnreadable},
+                         {slotName(2), Trouble::backupUnreadable},
+                         {slotName(3), Trouble::unreadable}};
     pressAndSettle(g, "play_btn");
 
-    const engine::Clip& slots = g.game.slotSelectScreen->clip->clip("slots");
-    for (const auto& [card, frame] : {std::pair{"slot1MC", 1}, std::pair{"slot2MC", 2}}) {
+    for (const auto& [card, note] : {std::pair{"slot1MC", dayBeforeNote}, std::pair{"slot2MC", backupNote}}) {
         SCOPED_TRACE(card);
         EXPECT_THAT(partsOf(g, card), testing::ElementsAre("select_btn", "delete_btn", "textclip"));
-        ASSERT_NE(g.findShown(std::string(card) + ".unsaved_mc"), nullptr);
-        EXPECT_EQ(slots.clip(std::string(card) + ".unsaved_mc").currentFrame(), frame);
+        EXPECT_EQ(noteOn(g, card), note);
     }
     EXPECT_EQ(textOf(g, "slot3MC.name_txt"), "Unreadable");
     EXPECT_THAT(partsOf(g, "slot3MC"), testing::ElementsAre("delete_btn")) << "it is never locked for good";
     EXPECT_NE(g.findShown("slot3MC.unreadable_mc"), nullptr);
-    EXPECT_EQ(g.findShown("slot3MC.unsaved_mc"), nullptr);
-
-    g.press("slot3MC.delete_btn");
-    g.press("slot3MC.confirmMC.yes_btn");
-    EXPECT_THAT(partsOf(g, "slot3MC"), testing::ElementsAre("new_btn"));
+    EXPECT_EQ(noteOn(g, "slot3MC"), 0);
 
     // A slot that turns out, as it is loaded, to be readable only in part is shown as it is before it is played.
     storage->troubles = {};
-    g.step(panelFrames);
     pressAndSettle(g, "back_btn");
     pressAndSettle(g, "play_btn");
-    EXPECT_EQ(g.findShown("slot1MC.unsaved_mc"), nullptr);
-    storage->troubles = {{"vellorazumo_1", Trouble::newestUnreadable}};
+    EXPECT_EQ(noteOn(g, "slot1MC"), 0);
+    storage->troubles = {{slotName(1), Trouble::newestUnreadable}};
     pressAndSettle(g, "slot1MC.select_btn");
-    EXPECT_NE(g.findShown("slot1MC.unsaved_mc"), nullptr);
+    EXPECT_EQ(noteOn(g, "slot1MC"), dayBeforeNote);
     g.press("slot1MC.select_btn");
     g.waitUntil("the slots to leave", [&] { return !g.game.slotSelectScreen; });
+}
+
+TEST(SlotSelectScreen, DeleteOnACardThatToldOfTroubleSetsTheSlotAsideWhateverItReadsAsByNow) {
+    const struct {
+        Trouble trouble;
+        bool isSetAside;
+        const char* question;
+    } cases[] = {
+        {Trouble::newestUnreadable, true, "Its files are kept aside."},
+        {Trouble::backupUnreadable, true, "Its files are kept aside."},
+        {Trouble::unreadable, true, "Its files are kept aside."},
+        {Trouble::none, false, "It will be gone for good."},
+    };
+    for (const auto& [trouble, isSetAside, question] : cases) {
+        SCOPED_TRACE(question);
+        const auto storage = std::make_shared<TroubledStorage>();
+        TestGame g({.storage = storage});
+        saveCareer(g, 2);
+        storage->troubles = {{slotName(2), trouble}};
+        pressAndSettle(g, "play_btn");
+        g.press("slot2MC.delete_btn");
+
+        std::vector<std::string> words;
+        for (const auto& part : g.game.slotSelectScreen->clip->clip("slots.slot2MC.confirmMC").children()) {
+            const auto* text = dynamic_cast<const engine::TextField*>(part.get());
+            if (text && part->existsOnFrame()) words.push_back(text->text());
+        }
+        EXPECT_THAT(words, testing::Contains(question));
+        EXPECT_EQ(textOf(g, "slot2MC.confirmMC.yes_btn.label_txt"), isSetAside ? "Clear" : "Erase");
+
+        // The slot has become readable since the card was shown.
+        storage->troubles = {};
+        g.press("slot2MC.confirmMC.yes_btn");
+        EXPECT_EQ(storage->setAsides, std::vector<std::string>(isSetAside, slotName(2)));
+        EXPECT_EQ(storage->erased, std::vector<std::string>(!isSetAside, slotName(2)));
+        EXPECT_THAT(partsOf(g, "slot2MC"), testing::ElementsAre("new_btn"));
+    }
+}
+
+TEST(SlotSelectScreen, ASlotThatAnotherGamePlaysShowsWhatItHoldsAndOffersNothing) {
+    const auto storage = std::make_shared<TroubledStorage>();
+    TestGame g({.storage = storage});
+    saveCareer(g, 1);
+    storage->heldElsewhere = {slotName(1), slotName(3)};
+    pressAndSettle(g, "play_btn");
+
+    EXPECT_THAT(partsOf(g, "slot1MC"), testing::ElementsAre("textclip"));
+    EXPECT_EQ(textOf(g, "slot1MC.name_txt"), "Lisbet");
+    EXPECT_EQ(textOf(g, "slot1MC.textclip.points_txt"), "1,000,000");
+    EXPECT_THAT(partsOf(g, "slot3MC"), testing::IsEmpty());
+    for (const auto* card : {"slot1MC", "slot3MC"}) EXPECT_EQ(noteOn(g, card), heldElsewhereNote) << card;
+    EXPECT_EQ(noteOn(g, "slot2MC"), 0);
+
+    // Once the other game lets go, the cards offer their buttons by themselves.
+    storage->heldElsewhere = {};
+    g.step(panelFrames);
+    EXPECT_THAT(partsOf(g, "slot1MC"), testing::ElementsAre("select_btn", "delete_btn", "textclip"));
+    EXPECT_THAT(partsOf(g, "slot3MC"), testing::ElementsAre("new_btn"));
+    EXPECT_EQ(noteOn(g, "slot1MC"), 0);
+}
+
+TEST(SlotSelectScreen, NeitherPlayNorNewGoesOnWhenTheSlotCannotBeHeldOrStarted) {
+    const struct {
+        const char* what;
+        std::vector<std::string> presses;
+        bool refusesWrites;
+        int slot, note;
+    } cases[] = {
+        {"Play in a slot that another game has taken since", {"slot1MC.select_btn"}, false, 1, heldElsewhereNote},
+        {"New in a slot that another game has taken since", {"slot3MC.new_btn"}, false, 3, heldElsewhereNote},
+        {"a new career that its slot refuses", {"slot3MC.new_btn", "characters.elroy"}, true, 3, notStartedNote},
+    };
+    for (const auto& [what, presses, refusesWrites, slot, note] : cases) {
+        SCOPED_TRACE(what);
+        const auto storage = std::make_shared<TroubledStorage>();
+        TestGame g({.storage = storage});
+        saveCareer(g, 1);
+        pressAndSettle(g, "play_btn");
+        if (refusesWrites)
+            storage->refusesWrites = {slotName(slot)};
+        else
+            storage->heldElsewhere = {slotName(slot)};
+
+        for (const std::string& press : presses) pressAndSettle(g, press);
+        ASSERT_NE(g.game.slotSelectScreen, nullptr);
+        EXPECT_NE(g.findShown("back_btn"), nullptr) << "the screen is not closing";
+        EXPECT_EQ(g.game.slotSelectScreen->clip->clip("slots").currentFrame(), slotsInFront);
+        EXPECT_EQ(noteOn(g, "slot" + std::to_string(slot) + "MC"), note);
+        EXPECT_THAT(storage->held, testing::IsEmpty());
+        g.step(panelFrames);
+        EXPECT_EQ(g.game.introScreen, nullptr);
+        EXPECT_EQ(g.game.startDayPanel, nullptr);
+        EXPECT_EQ(g.game.startDayScreen, nullptr);
+        if (refusesWrites) {
+            EXPECT_THAT(g.log.problems, testing::ElementsAre("3:Error saving new slot."));
+            g.log.problems.clear();
+        }
+    }
+}
+
+TEST(SlotSelectScreen, TheSlotOfTheCareerInPlayIsHeldUntilTheGameLeavesIt) {
+    const auto storage = std::make_shared<TroubledStorage>();
+    TestGame g({.storage = storage});
+    saveCareer(g, 1);
+    saveCareer(g, 2);
+    pressAndSettle(g, "play_btn");
+    EXPECT_THAT(storage->held, testing::IsEmpty()) << "while the slots are listed";
+
+    pressAndSettle(g, "slot3MC.new_btn");
+    EXPECT_THAT(storage->held, testing::ElementsAre(slotName(3)));
+    pressAndSettle(g, "back_btn");
+    EXPECT_THAT(storage->held, testing::IsEmpty());
+
+    pressAndSettle(g, "play_btn");
+    g.press("slot2MC.select_btn");
+    g.waitUntil("the panel", [&] { return g.game.startDayPanel != nullptr; });
+    EXPECT_THAT(storage->held, testing::ElementsAre(slotName(2)));
+    g.step(panelFrames);
+    g.press("quit_btn");
+    g.waitUntil("the title", [&] { return g.game.splashScreen != nullptr; });
+    EXPECT_THAT(storage->held, testing::IsEmpty());
+}
+
+/// Where an object of a card lies on it.
+engine::Rect onCard(const engine::DisplayObject& card, const engine::DisplayObject& object) {
+    const engine::Rect local = object.localBounds();
+    const engine::Point from = card.globalToLocal(object.localToGlobal({local.x, local.y}));
+    const engine::Point to = card.globalToLocal(object.localToGlobal({local.right(), local.bottom()}));
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+TEST(SlotSelectScreen, ANoteLeavesTheCareerAndTheButtonsUncoveredAndReadable) {
+    const struct {
+        const char* what;
+        Trouble trouble;
+        bool isHeldElsewhere;
+    } cases[] = {
+        {"the day before", Trouble::newestUnreadable, false},
+        {"the backup", Trouble::backupUnreadable, false},
+        {"another game", Trouble::none, true},
+    };
+    for (const auto& [what, trouble, isHeldElsewhere] : cases) {
+        SCOPED_TRACE(what);
+        const auto storage = std::make_shared<TroubledStorage>();
+        TestGame g({.storage = storage});
+        saveCareer(g, 1);
+        saveCareer(g, 2);
+        storage->troubles = {{slotName(1), trouble}};
+        if (isHeldElsewhere) storage->heldElsewhere = {slotName(1)};
+        pressAndSettle(g, "play_btn");
+
+        const engine::Clip& slots = g.game.slotSelectScreen->clip->clip("slots");
+        const engine::Clip& card = slots.clip("slot1MC");
+        const engine::Clip& plain = slots.clip("slot2MC");
+        ASSERT_NE(noteOn(g, "slot1MC"), 0);
+        const engine::Rect note = onCard(card, card.child("note_mc"));
+
+        const engine::Clip& medal = card.clip("textclip.medal");
+        ASSERT_EQ(medal.children().size(), plain.clip("textclip.medal").children().size());
+        const engine::DisplayObject& rank = *medal.children().back();
+        std::vector<std::pair<std::string, engine::Rect>> parts{{"rank", onCard(card, rank)}};
+        for (const auto* part : {"name_txt", "textclip.title_txt", "textclip.points_txt", "textclip.tips_txt",
+                                 "select_btn", "delete_btn"}) {
+            if (g.findShown("slot1MC." + std::string(part))) parts.emplace_back(part, onCard(card, card.child(part)));
+        }
+        for (const auto& [part, place] : parts) EXPECT_TRUE(note.intersected(place).isEmpty()) << part << " is covered";
+
+        EXPECT_NE(g.findShown("slot1MC.textclip.tips_txt"), nullptr) << "the figures show";
+        EXPECT_GE(onCard(card, rank).height, 9) << "the rank stays readable";
+        for (const auto* text : {"textclip.title_txt", "textclip.points_txt", "textclip.tips_txt"}) {
+            const engine::Rect noted = onCard(card, card.child(text));
+            const engine::Rect usual = onCard(plain, plain.child(text));
+            for (const auto [at, was] :
+                 {std::pair{noted.y, usual.y}, {noted.width, usual.width}, {noted.height, usual.height}})
+                EXPECT_NEAR(at, was, 0.01) << text << " keeps its place and size";
+        }
+    }
 }
 
 TEST(SlotSelectScreen, OnlyAConfirmedDeleteErasesAndOnlyItsOwnSlot) {
@@ -116,7 +326,7 @@ TEST(SlotSelectScreen, OnlyAConfirmedDeleteErasesAndOnlyItsOwnSlot) {
     saveCareer(g, 1);
     saveCareer(g, 3);
     pressAndSettle(g, "play_btn");
-    const engine::Clip& keptFigures = g.game.slotSelectScreen->clip->clip("slots.slot1MC.textclip");
+    const engine::Clip& keptFigures = g.game.slotSelectScreen->clip->clip("slots.slot1MC.textclip.medal");
     const std::size_t keptChildren = keptFigures.children().size();
 
     const engine::Point bin = g.inLayout(*g.findShown("slot3MC.delete_btn"), {16, 16});
