@@ -4,17 +4,8 @@
 #include <iomanip>
 #include <sstream>
 
-#include "engine/display/TextField.h"
-
 namespace playtest {
 namespace {
-
-/// The height of the letters in layout units, once they fit: a field in a scaled group is drawn smaller than it is set.
-double drawnSize(const Driver& driver, engine::TextField& field) {
-    const engine::Point top = driver.inLayout(field, {0, 0});
-    const engine::Point below = driver.inLayout(field, {0, 1});
-    return field.fittedSize() * std::hypot(below.x - top.x, below.y - top.y);
-}
 
 std::string describe(double size, const engine::TextField& field) {
     std::ostringstream line;
@@ -23,6 +14,12 @@ std::string describe(double size, const engine::TextField& field) {
 }
 
 }  // namespace
+
+double drawnSize(const Driver& driver, engine::TextField& field) {
+    const engine::Point top = driver.inLayout(field, {0, 0});
+    const engine::Point below = driver.inLayout(field, {0, 1});
+    return field.fittedSize() * std::hypot(below.x - top.x, below.y - top.y);
+}
 
 Camera::Camera(Driver& driver, std::filesystem::path folder) : driver(driver), folder(std::move(folder)) {
     std::filesystem::create_directories(this->folder);

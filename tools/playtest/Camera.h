@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/display/TextField.h"
 #include "playtest/Driver.h"
 
 namespace playtest {
+
+/// The height of the letters in layout units, once they fit: a field in a scaled group is drawn smaller than it is set.
+[[nodiscard]] double drawnSize(const Driver& driver, engine::TextField& field);
 
 /// Writes named pictures of the game into a folder, and notes any text in them that is too small to read.
 class Camera {

@@ -19,6 +19,8 @@ public:
 
     /// The size of the letters once they fit.
     [[nodiscard]] double fittedSize() { return laidOut().size; }
+    /// What the letters cover of the box once they fit, their outline included.
+    [[nodiscard]] Rect inkBounds() { return laidOut().ink; }
 
     [[nodiscard]] Rect localBounds() const override { return box; }
 

@@ -1,5 +1,9 @@
+#include <set>
+#include <sstream>
+
 #include "engine/display/Bitmap.h"
 #include "engine/display/TextField.h"
+#include "engine/library/Picture.h"
 #include "game/core/TrainingStep.h"
 #include "game/managers/CustomerManager.h"
 #include "game/managers/TicketManager.h"
@@ -63,26 +67,36 @@ protected:
         EXPECT_FALSE(overlap(areaOf(*g.findShown("lesson_portrait")), areaOf(*trash)));
     }
 
-    /// The notes beside the first ticket leave the head of the first customer in view, wherever she walks.
-    void expectNotesClearOfCustomersHead() {
-        const engine::DisplayObject* notes = g.findShown("finger_right");
-        if (!notes || g.game.trainingStep != TrainingStep::goToBuild) return;
-        const auto& lines = *g.game.customerManager;
-        std::vector<CustomerPtr> customers;
-        for (const auto* line : {&lines.orderline(), &lines.leaveline(), &lines.waitline()})
-            customers.insert(customers.end(), line->begin(), line->end());
-        ASSERT_FALSE(customers.empty()) << "the first customer is in the lobby";
-        g.forEachShown([&](const engine::DisplayObject& object) {
-            const auto* note = dynamic_cast<const engine::TextField*>(&object);
-            if (!note || !note->isWithin(*notes)) return;
-            for (const CustomerPtr& customer : customers)
-                EXPECT_FALSE(coversHead(areaOf(*note), customer->lobbyFigure())) << note->text();
-        });
+    /// The notes on the first ticket leave the head of the first customer in view on every frame of her walk out
+    /// past it. Only the lobby beside the ticket counts: the ticket itself hides her head as she passes behind it.
+    void watchHerWalkOutPastTheNotes() {
+        if (g.game.trainingStep != TrainingStep::goToBuild || sawHerWalkOut) return;
+        sawHerWalkOut = true;
+        const std::vector<CustomerPtr>& walkingOut = g.game.customerManager->leaveline();
+        ASSERT_EQ(walkingOut.size(), 1) << "the first customer walks out past the ticket";
+        const engine::Rect paper = areaOf(*g.game.ticketManager->hangerTicket()->clip);
+        std::set<std::string> inTheWay;
+        for (; !walkingOut.empty(); g.step()) {
+            const engine::DisplayObject* notes = g.findShown("finger_right");
+            ASSERT_TRUE(notes);
+            g.forEachShown([&](const engine::DisplayObject& object) {
+                const bool isDrawn =
+                    dynamic_cast<const engine::TextField*>(&object) || dynamic_cast<const engine::Picture*>(&object);
+                if (!isDrawn || !object.isWithin(*notes)) return;
+                const engine::Rect area = areaOf(object);
+                const engine::Rect besideTicket{area.x, area.y, std::min(area.right(), paper.x) - area.x, area.height};
+                if (besideTicket.width > 0 && coversHead(besideTicket, walkingOut.front()->lobbyFigure()))
+                    inTheWay.insert(describe(object, area));
+            });
+        }
+        EXPECT_THAT(inTheWay, testing::IsEmpty());
     }
 
     TestGame g{{.width = GetParam().width, .height = 320, .touch = GetParam().touch}};
 
 private:
+    bool sawHerWalkOut = false;
+
     /// Of the figure's drawn height, from the top of its hair.
     static constexpr double headShare = 0.3;
 
@@ -110,6 +124,13 @@ private:
             }
         }
         return false;
+    }
+
+    static std::string describe(const engine::DisplayObject& object, const engine::Rect& area) {
+        const auto* field = dynamic_cast<const engine::TextField*>(&object);
+        std::ostringstream text;
+        text << (field ? "\"" + field->text() + "\"" : "a picture") << " at " << area.x << ", " << area.y;
+        return text.str();
     }
 
     static bool overlap(const engine::Rect& one, const engine::Rect& other) {
@@ -142,7 +163,7 @@ TEST_P(Newcomer, GetsThroughTheTutorialByCopyingTheHand) {
 
         expectCardInViewAndClearOfTicket();
         expectPortraitClearOfTrash();
-        expectNotesClearOfCustomersHead();
+        watchHerWalkOutPastTheNotes();
         copyTheHand();
     }
     EXPECT_EQ(g.game.giveOrderScreen->verdict().parts.mixing, 100);

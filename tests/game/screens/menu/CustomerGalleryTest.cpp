@@ -1,6 +1,9 @@
+#include <set>
+
 #include "PausedGame.h"
 #include "game/data/CustomerData.h"
 #include "game/managers/BitmapManager.h"
+#include "playtest/Camera.h"
 
 namespace game {
 namespace {
@@ -115,6 +118,28 @@ TEST(CustomerGallery, ShowsACustomersRecordLabelAndAwards) {
     g.pickCustomer(regular);
     EXPECT_FALSE(g.pictureAt("customers", sealPlace));
     EXPECT_FALSE(g.pictureAt("customers", thirdStar));
+}
+
+/// Its headings, its placeholder for a seal and its ribbons read as easily as the favourite order: the least word of a
+/// profile is as large as the game's small print elsewhere.
+TEST(CustomerGallery, NoWordOfAProfileIsSmallerThanTheSmallPrint) {
+    constexpr double smallPrint = 11.5;
+    constexpr int closer = 2, verity = 23, regular = 12;
+    Gallery g(meetEverybody);
+    const engine::DisplayObject& section = g.menu().child("customers");
+    for (const int customer : {CustomerData::foodCritic, closer, verity, regular}) {
+        g.pickCustomer(customer);
+        std::set<std::string> words;
+        g.forEachShown([&](engine::DisplayObject& object) {
+            auto* field = dynamic_cast<engine::TextField*>(&object);
+            if (!field || field->text().empty() || !field->isWithin(section)) return;
+            words.insert(field->text());
+            EXPECT_GE(playtest::drawnSize(g, *field), smallPrint) << field->text();
+        });
+        const std::vector<std::string> expected{"First visit", "Sundaes served", "Favorite order",
+                                                "Awards",      "No seal yet",    g.cast.getCustomerName(customer)};
+        EXPECT_THAT(words, testing::IsSupersetOf(expected));
+    }
 }
 
 TEST(CustomerGallery, TakesNoPressesWhileItLoads) {

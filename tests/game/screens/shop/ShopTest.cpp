@@ -1,3 +1,8 @@
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/display/TextField.h"
 #include "game/event/EventBroadcaster.h"
 #include "game/managers/ChallengeManager.h"
 #include "game/screens/shop/ShopScreen.h"
@@ -50,6 +55,33 @@ TEST(Shop, PagesThroughAllTheUpgradesAndBack) {
     turn(g, "left_btn");
     EXPECT_EQ(g.textOf("panel1.title_txt"), "Palm Tree");
     EXPECT_TRUE(g.shows("right_btn"));
+}
+
+/// However long its title or effect, no word of a card runs up to the card's outline, with a buy button or without.
+TEST(Shop, EveryWordOfACardKeepsClearOfItsOutline) {
+    constexpr double outline = 2;
+    constexpr double room = 4;
+    for (const std::int64_t tips : {0, 1000}) {
+        BetweenDays g;
+        openShop(g, tips);
+        for (int page = 1; page <= 7; ++page) {
+            for (const std::string panelName : {"panel1", "panel2", "panel3"}) {
+                const engine::DisplayObject* panel = g.findShown(panelName);
+                if (!panel) continue;
+                const engine::DisplayObject& card = *g.findShown(panelName + ".card");
+                const double left = g.inLayout(card, {card.localBounds().x, 0}).x + outline + room;
+                const double right = g.inLayout(card, {card.localBounds().right(), 0}).x - outline - room;
+                g.forEachShown([&](engine::DisplayObject& object) {
+                    auto* field = dynamic_cast<engine::TextField*>(&object);
+                    if (!field || field->text().empty() || !field->isWithin(*panel)) return;
+                    const engine::Rect ink = field->inkBounds();
+                    EXPECT_GE(g.inLayout(*field, {ink.x, 0}).x, left) << field->text();
+                    EXPECT_LE(g.inLayout(*field, {ink.right(), 0}).x, right) << field->text();
+                });
+            }
+            if (page < 7) turn(g, "right_btn");
+        }
+    }
 }
 
 TEST(Shop, APurchaseIsWrittenKeepsItsPlaceAndIsGoneAtTheNextVisit) {
