@@ -314,7 +314,7 @@ TEST(SlotSelectScreen, ANoteLeavesTheCareerAndTheButtonsUncoveredAndReadable) {
         for (const auto* text : {"textclip.title_txt", "textclip.points_txt", "textclip.tips_txt"}) {
             const engine::Rect noted = onCard(card, card.child(text));
             const engine::Rect usual = onCard(plain, plain.child(text));
-            for (const auto [at, was] :
+            for (const auto& [at, was] :
                  {std::pair{noted.y, usual.y}, {noted.width, usual.width}, {noted.height, usual.height}})
                 EXPECT_NEAR(at, was, 0.01) << text << " keeps its place and size";
         }
