@@ -213,13 +213,33 @@ bool SaveSlots::write(int slot, const Profile& profile, Occasion occasion) {
     };
     for (const ListKey& entry : customerLists) stored[entry.key] = (profile.*entry.list).values();
     if (occasion == Occasion::save) stored["version"] = saveSlotVersion;
-    const bool isWritten = storage.write(storageName(slot), stored, judgeSlot);
+    const std::string name = storageName(slot);
+    const bool isWritten = occasion == Occasion::creation ? storage.create(name, stored, judgeSlot)
+                                                          : storage.write(name, stored, judgeSlot);
     if (isWritten) found.at(slot) = true;
     return isWritten;
 }
 
 void SaveSlots::erase(int slot) {
     if (storage.erase(storageName(slot), judgeSlot)) found.at(slot) = false;
+}
+
+bool SaveSlots::setAside(int slot) {
+    const bool isDone = storage.setAside(storageName(slot));
+    if (isDone) found.at(slot) = false;
+    return isDone;
+}
+
+bool SaveSlots::hold(int slot) {
+    return storage.hold(storageName(slot));
+}
+
+void SaveSlots::release(int slot) {
+    storage.release(storageName(slot));
+}
+
+bool SaveSlots::isHeldElsewhere(int slot) const {
+    return storage.isHeldElsewhere(storageName(slot));
 }
 
 }  // namespace game
