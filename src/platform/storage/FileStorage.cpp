@@ -186,6 +186,31 @@ struct FileStorage::Version {
     [[nodiscard]] std::string readError(const Path& file) const {
         return "Could not read " + file.string() + ": " + error.message();
     }
+
+    /// Judges the text that was read.
+    void judgeBy(const Judge& judge) {
+        using enum State;
+
+        // Nothing stored nests deeply, and what does could not be checked without running out of stack.
+        bool isTooDeep = false;
+        const json::parser_callback_t watch = [&isTooDeep](int depth, json::parse_event_t /*event*/, json& /*value*/) {
+            isTooDeep = isTooDeep || depth > deepestNesting;
+            return !isTooDeep;
+        };
+        json read = json::parse(text, watch, /*allow_exceptions=*/false);
+        if (isTooDeep || !read.is_object()) {
+            state = damaged;
+            return;
+        }
+        const Check check = checkedObject(read);
+        isChecked = check == Check::passed;
+        switch (judge(read)) {
+            case Verdict::sound: state = check == Check::failed ? unsound : sound; break;
+            case Verdict::usable: state = unsound; break;
+            case Verdict::unusable: state = unusable; break;
+        }
+        object = std::move(read);
+    }
 };
 
 FileStorage::FileStorage(std::filesystem::path folder, std::unique_ptr<Disk> disk)
@@ -197,7 +222,7 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
     const Path file = fileOf(name);
     Known& object = known[name];
     auto [newest, before] = inspectBoth(file, judge, object.looks);
-    Expected& left = object.looks.emplace(Expected{newest.left(), before.left()});
+    object.looks = Expected{newest.left(), before.left()};
     for (const Version* version : {&newest, &before}) {
         if (version->isKnown()) object.own.insert(version->identity());
     }
@@ -210,41 +235,29 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
         }
         return std::move(newest.object);
     }
+    if (before.state == sound) return standIn(name, newest, std::move(before));
+    return bestOf(name, std::move(newest), std::move(before));
+}
 
-    // A damaged file is set aside where no other program holds the object, which may be saving it.
-    std::optional<Disk::Lock> lock;
-    const auto setAsideIfFree = [&](const Path& path, const Version& version, std::string_view then) {
-        if (!lock) lock = lockForChange(name);
-        if (lock) return moveAside(path, version, then);
-        tellOnce(name, "Could not use " + path.string() + std::string(then) +
-                           ", and it stays as it is while another game plays it");
-        return SetAside::failed;
-    };
-    const bool standsIn = before.state == sound;
-    const std::string then = standsIn ? "; the version before stands in" : "";
+std::optional<json> FileStorage::standIn(const std::string& name, const Version& newest, Version before) {
+    using enum Version::State;
+
+    const Path file = fileOf(name);
+    Known& object = known[name];
+    const std::string then = "; the version before stands in";
     switch (newest.state) {
         case unreadable:
-            if (standsIn) {
-                object.trouble = Trouble::newestUnreadable;
-                tellOnce(name, newest.readError(file) + then + ", and it is kept as it is until it can be read");
-                return std::move(before.object);
-            }
-            object.trouble = Trouble::unreadable;
-            tellOnce(name, newest.readError(file) +
-                               "; no sound version stands in, so it is kept as it is, and "
-                               "cannot be used until it can be read");
-            return std::nullopt;
-        case missing:
-            if (standsIn) tellOnce(name, "Could not find " + file.string() + then);
+            object.trouble = Trouble::newestUnreadable;
+            tellOnce(name, newest.readError(file) + then + ", and it is kept as it is until it can be read");
             break;
+        case missing: tellOnce(name, "Could not find " + file.string() + then); break;
         case damaged:
         case unsound:
         case unusable:
-            if (!standsIn) break;
-            switch (setAsideIfFree(file, newest, then)) {
+            switch (setAsideUnlessHeld(name, file, newest, then)) {
                 case SetAside::done:
                     object.isTold = true;
-                    left.newest = Expect::nothing;
+                    object.looks->newest = Expect::nothing;
                     break;
                 case SetAside::changed:
                     // Another program has saved in its place since: what it holds is not known, so nothing replaces
@@ -256,8 +269,21 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
             break;
         case sound: break;
     }
-    if (standsIn) return std::move(before.object);
+    return std::move(before.object);
+}
 
+std::optional<json> FileStorage::bestOf(const std::string& name, Version newest, Version before) {
+    using enum Version::State;
+
+    const Path file = fileOf(name);
+    Known& object = known[name];
+    if (newest.state == unreadable) {
+        object.trouble = Trouble::unreadable;
+        tellOnce(name, newest.readError(file) +
+                           "; no sound version stands in, so it is kept as it is, and cannot be used until it can "
+                           "be read");
+        return std::nullopt;
+    }
     // The version before may be the sound one: nothing is used, or set aside, until it can be read.
     if (before.state == unreadable) {
         object.trouble = Trouble::unreadable;
@@ -266,15 +292,15 @@ std::optional<json> FileStorage::read(const std::string& name, const Judge& judg
         return std::nullopt;
     }
 
-    // No version is sound: the newest that is of some use. An unusable one stays until a write needs its place.
-    for (const auto& [version, path, expect] :
-         {std::tuple{&newest, file, &left.newest}, std::tuple{&before, previousOf(file), &left.before}}) {
+    // An unusable one stays until a write needs its place.
+    for (const auto& [version, path, expect] : {std::tuple{&newest, file, &object.looks->newest},
+                                                std::tuple{&before, previousOf(file), &object.looks->before}}) {
         if (version->state == unsound) {
             tellOnce(name,
                      "Could not use " + path.string() + ", and no version of it is sound: it is read as it stands");
             return std::move(version->object);
         }
-        if (version->state == damaged && setAsideIfFree(path, *version, {}) == SetAside::done)
+        if (version->state == damaged && setAsideUnlessHeld(name, path, *version, {}) == SetAside::done)
             *expect = Expect::nothing;
     }
     if (newest.state == unusable || before.state == unusable)
@@ -383,25 +409,7 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge, 
     } while (attempt < readAttempts && mayPass(version.error));
 
     if (!version.error) {
-        // Nothing stored nests deeply, and what does could not be checked without running out of stack.
-        bool isTooDeep = false;
-        const json::parser_callback_t watch = [&isTooDeep](int depth, json::parse_event_t /*event*/, json& /*value*/) {
-            isTooDeep = isTooDeep || depth > deepestNesting;
-            return !isTooDeep;
-        };
-        json object = json::parse(version.text, watch, /*allow_exceptions=*/false);
-        if (isTooDeep || !object.is_object()) {
-            version.state = damaged;
-        } else {
-            const Check check = checkedObject(object);
-            version.isChecked = check == Check::passed;
-            switch (judge(object)) {
-                case Verdict::sound: version.state = check == Check::failed ? unsound : sound; break;
-                case Verdict::usable: version.state = unsound; break;
-                case Verdict::unusable: version.state = unusable; break;
-            }
-            version.object = std::move(object);
-        }
+        version.judgeBy(judge);
     } else if (isReadError(version.error)) {
         version.state = unreadable;
     } else if (isMissing(version.error)) {
@@ -445,20 +453,12 @@ std::error_code FileStorage::store(const std::string& name, const std::string& t
     }
 
     // A file that this game saw and does not find now is taken as gone: the renames below then replace nothing.
-    Expected expect = object.looks.value_or(Expected{});
-    for (Expect* which : {&expect.newest, &expect.before}) *which = std::min(*which, Expect::maybe);
-    const std::optional<Expected> last = object.looks;
-    const auto [current, before] = inspectBoth(file, judge, last ? std::optional(expect) : std::nullopt);
-    for (const auto& [version, path, wasSeen] :
-         {std::tuple{&current, file, expect.newest != Expect::nothing},
-          std::tuple{&before, previousOf(file), expect.before != Expect::nothing}}) {
-        const std::string named = path.filename().string();
-        if (version->state == unreadable)
-            return refusal(file, "could not read " + named + " (" + version->error.message() + ")");
-        if (!version->stands() || object.own.contains(version->identity())) continue;
-        if (!last) return refusal(file, named + " has not been read by this game");
-        return refusal(file, named + (wasSeen ? " has changed since it was read" : " has appeared since it was read"));
+    std::optional<Expected> expect = object.looks;
+    if (expect) {
+        for (Expect* which : {&expect->newest, &expect->before}) *which = std::min(*which, Expect::maybe);
     }
+    const auto [current, before] = inspectBoth(file, judge, expect);
+    if (const std::error_code why = refusalOf(name, current, before, expect)) return why;
 
     // From here on, what may stand at each name is kept step by step, for the next look to go by. What this write
     // tries to put in place is its own, whether or not the disk says that it got there.
@@ -483,6 +483,24 @@ std::error_code FileStorage::store(const std::string& name, const std::string& t
     if (error) return error;
     left.newest = Expect::file;
     object.isTold = false;
+    return {};
+}
+
+std::error_code FileStorage::refusalOf(const std::string& name, const Version& current, const Version& before,
+                                       const std::optional<Expected>& expected) const {
+    const Path file = fileOf(name);
+    const Expected seen = expected.value_or(Expected{});
+    const std::set<Identity>& own = known.at(name).own;
+    for (const auto& [version, path, wasSeen] :
+         {std::tuple{&current, file, seen.newest != Expect::nothing},
+          std::tuple{&before, previousOf(file), seen.before != Expect::nothing}}) {
+        const std::string named = path.filename().string();
+        if (version->state == Version::State::unreadable)
+            return refusal(file, "could not read " + named + " (" + version->error.message() + ")");
+        if (!version->stands() || own.contains(version->identity())) continue;
+        if (!expected) return refusal(file, named + " has not been read by this game");
+        return refusal(file, named + (wasSeen ? " has changed since it was read" : " has appeared since it was read"));
+    }
     return {};
 }
 
@@ -595,6 +613,14 @@ FileStorage::SetAside FileStorage::moveAside(const Path& file, const Version& ju
     }
     std::cerr << "Kept " << file.string() << ", which has changed since it was read, as it is\n";
     return SetAside::changed;
+}
+
+FileStorage::SetAside FileStorage::setAsideUnlessHeld(const std::string& name, const Path& file, const Version& judged,
+                                                      std::string_view then) {
+    if (const std::optional<Disk::Lock> lock = lockForChange(name)) return moveAside(file, judged, then);
+    tellOnce(name, "Could not use " + file.string() + std::string(then) +
+                       ", and it stays as it is while another game plays it");
+    return SetAside::failed;
 }
 
 /// Removes the temporary files that writers which are gone left behind. A folder that cannot be listed whole keeps

@@ -83,6 +83,10 @@ private:
     enum class Locking { taken, free, elsewhere, unavailable };
 
     [[nodiscard]] Path fileOf(const std::string& name) const;
+    /// The version before, given out in the place of a newest that is not sound.
+    [[nodiscard]] std::optional<nlohmann::json> standIn(const std::string& name, const Version& newest, Version before);
+    /// Where no version is sound: the newest that is of some use.
+    [[nodiscard]] std::optional<nlohmann::json> bestOf(const std::string& name, Version newest, Version before);
     /// `missed` is what a try that was made already gave.
     [[nodiscard]] Version inspect(const Path& file, const Judge& judge, Expect expect,
                                   const std::error_code& missed = {});
@@ -96,6 +100,10 @@ private:
     bool save(const std::string& name, const nlohmann::json& object, const Judge& judge, Saving saving);
     [[nodiscard]] std::error_code store(const std::string& name, const std::string& text, const Judge& judge);
     [[nodiscard]] std::error_code make(const std::string& name, const std::string& text, const Judge& judge);
+    /// Why a save may not replace what stands, told in one line; nothing when it may. `expected` is what the save
+    /// expected, none when this program has not looked at the object.
+    [[nodiscard]] std::error_code refusalOf(const std::string& name, const Version& current, const Version& before,
+                                            const std::optional<Expected>& expected) const;
     /// Puts the text at the file, one of the object's. With `mayReplace` false, fails rather than replace a file that
     /// has appeared. Tells of a refusal itself.
     [[nodiscard]] std::error_code replace(const Path& object, const Path& file, const std::string& text,
@@ -104,6 +112,9 @@ private:
     /// Renames the judged file to end in .damaged-N, or nothing when another has taken its place by then. Tells of it
     /// in one line, which ends with `then`.
     [[nodiscard]] SetAside moveAside(const Path& file, const Version& judged, std::string_view then = {});
+    /// As `moveAside`, unless another program holds the object, which may be saving it.
+    [[nodiscard]] SetAside setAsideUnlessHeld(const std::string& name, const Path& file, const Version& judged,
+                                              std::string_view then);
     void removeLeftovers(const Path& file);
     /// Tells of the trouble with an object, unless one line has told of it since it was last written.
     void tellOnce(const std::string& name, const std::string& line);

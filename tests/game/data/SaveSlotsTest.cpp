@@ -630,7 +630,7 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
     constexpr auto takenPlace = "another file has taken its place since it was read";
     constexpr auto notReplaced = "which a new one does not replace";
     using enum Fault;
-    using enum Trouble;
+    using enum engine::Storage::Trouble;
     // A list and a load each read both files; then a save does, and lists the folder. A creation looks at both again.
     const ReadError errors[] = {
         {"the only copy, once", noPrevious, Files::newest, readError, 0, 1, Career::newest, none, true, 5, 7404,

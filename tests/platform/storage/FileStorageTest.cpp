@@ -7,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 #include <sys/resource.h>
@@ -500,19 +501,40 @@ TEST_F(FileStorageTest, ALinkPlantedAtATemporaryFileIsNotWrittenThrough) {
     EXPECT_EQ(storage().read("slot", anyObject), day(3));
 }
 
-/// One save that a game reported as kept: who wrote it, and the save that it was played on from.
+/// One save that a game was told is kept, and the save that it was played on from.
 struct Kept {
     int save;
     int playedOn;
 };
+constexpr int savesEach = 30;
+constexpr int firstSaveOf = 10000;  ///< A save's number is its writer's times this, plus its own count.
+
+int numberOf(const json& object) {
+    return object.value("save", 0);
+}
+
+/// Plays as a game that saves again and again: it reads and then writes, and tells of each save that it was told is
+/// kept, until it has kept `savesEach`. Gives the exit status of the process.
+int saveAgainAndAgain(const fs::path& folder, int writer, int told) {
+    constexpr int mostTries = 5000;                               ///< Far more than it takes, but a bound.
+    constexpr std::chrono::microseconds pauseAfterARefusal{200};  ///< As a game plays on before it saves again.
+    FileStorage own(folder);
+    int saves = 0;
+    for (int n = 1; n <= mostTries && saves < savesEach; ++n) {
+        const int playedOn = numberOf(own.read("slot", anyObject).value_or(json::object()));
+        const Kept kept{(writer * firstSaveOf) + n, playedOn};
+        if (!own.write("slot", {{"save", kept.save}, {"playedOn", playedOn}}, anyObject)) {
+            std::this_thread::sleep_for(pauseAfterARefusal);
+            continue;
+        }
+        if (::write(told, &kept, sizeof kept) != sizeof kept) return EXIT_FAILURE;
+        ++saves;
+    }
+    return saves == savesEach ? EXIT_SUCCESS : EXIT_FAILURE;
+}
 
 TEST_F(FileStorageTest, TwoProgramsSavingToOneFolderNeverSpoilNorLoseEachOthersSaves) {
     startWithDays1And2();
-    constexpr int savesEach = 30;
-    constexpr int mostTries = 5000;                               ///< Far more than it takes, but a bound.
-    constexpr std::chrono::microseconds pauseAfterARefusal{200};  ///< As a game plays on before it saves again.
-    constexpr int firstSaveOf = 10000;  ///< A save's number is its writer's times this, plus its own count.
-    const auto numberOf = [](const json& object) { return object.value("save", 0); };
     std::array<int, 2> kept{};
     std::array<int, 2> start{};
     ASSERT_EQ(::pipe(kept.data()), 0);
@@ -522,26 +544,13 @@ TEST_F(FileStorageTest, TwoProgramsSavingToOneFolderNeverSpoilNorLoseEachOthersS
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            // Each reads and then writes, as a game does, and tells of each save that it was told is kept. Both
-            // start together, and their refusals are not shown.
+            // Both start together, and their refusals are not shown.
             ::close(kept[0]);
             ::close(start[1]);
             char go = 0;
-            if (::read(start[0], &go, 1) != 0 || !std::freopen("/dev/null", "w", stderr)) std::_Exit(2);
-            FileStorage own(folder);
-            int saves = 0;
-            for (int n = 1; n <= mostTries && saves < savesEach; ++n) {
-                const int playedOn = numberOf(own.read("slot", anyObject).value_or(json::object()));
-                const int save = (writer * firstSaveOf) + n;
-                if (own.write("slot", {{"save", save}, {"playedOn", playedOn}}, anyObject)) {
-                    const Kept told{save, playedOn};
-                    if (::write(kept[1], &told, sizeof told) != sizeof told) std::_Exit(2);
-                    ++saves;
-                } else {
-                    std::this_thread::sleep_for(pauseAfterARefusal);
-                }
-            }
-            std::_Exit(saves == savesEach ? 0 : 1);
+            const int nowhere = ::open("/dev/null", O_WRONLY);
+            if (::read(start[0], &go, 1) != 0 || ::dup2(nowhere, STDERR_FILENO) < 0) std::_Exit(EXIT_FAILURE);
+            std::_Exit(saveAgainAndAgain(folder, writer, kept[1]));
         }
         writers.insert(child);
     }
@@ -558,7 +567,7 @@ TEST_F(FileStorageTest, TwoProgramsSavingToOneFolderNeverSpoilNorLoseEachOthersS
         ++reads;
         int status = 0;
         if (const pid_t done = ::waitpid(-1, &status, WNOHANG); done > 0) {
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer kept too few saves";
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "a writer kept too few saves";
             writers.erase(done);
         }
     }
@@ -572,10 +581,9 @@ TEST_F(FileStorageTest, TwoProgramsSavingToOneFolderNeverSpoilNorLoseEachOthersS
     ::close(kept[0]);
     EXPECT_EQ(savePlayedOn.size(), 2U * savesEach);
     int last = 0;
-    for (std::size_t step = 0; step < savePlayedOn.size(); ++step) {
-        ASSERT_TRUE(savePlayedOn.contains(last)) << "nothing was played on from " << last;
-        last = savePlayedOn.at(last);
-    }
+    std::size_t inLine = 0;
+    for (; inLine < savePlayedOn.size() && savePlayedOn.contains(last); ++inLine) last = savePlayedOn.at(last);
+    EXPECT_EQ(inLine, savePlayedOn.size()) << "each was played on from the one before";
     EXPECT_EQ(files(), slotFiles);
     EXPECT_EQ(numberOf(storage().read("slot", anyObject).value()), last) << "the last kept save is the newest";
     EXPECT_EQ(numberOf(contentOf("slot.json.previous")), contentOf("slot.json").value("playedOn", -1));
@@ -630,6 +638,12 @@ TEST_F(FileStorageTest, AHeldObjectIsChangedByNoOtherGameUntilItIsReleased) {
     }
     EXPECT_EQ(files(), slotFiles);
     EXPECT_TRUE(playing.write("slot", day(3), anyObject)) << "the game that holds it saves";
+    // Nor does another game's read set a damaged file of it aside.
+    overwrite("slot.json", "{");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(other.read("slot", anyObject), day(2));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("stays as it is while another game plays it"));
+    EXPECT_EQ(textOf("slot.json"), "{");
 
     playing.release("slot");
     EXPECT_FALSE(other.isHeldElsewhere("slot"));
