@@ -350,10 +350,10 @@ bool FileStorage::erase(const std::string& name, const Judge& judge) {
 bool FileStorage::setAside(const std::string& name) {
     const Path file = fileOf(name);
     return underLock(name, "set aside", [&] {
-        // Whatever they hold by now. The previous version goes first, as in an erase.
+        // Whatever they hold by now. The previous version goes first, as in an erase, and the file stays if it stays.
         const Version unknown{.state = Version::State::unreadable};
-        bool isDone = true;
-        for (const Path& path : {previousOf(file), file}) isDone = moveAside(path, unknown) == SetAside::done && isDone;
+        const bool isDone =
+            moveAside(previousOf(file), unknown) == SetAside::done && moveAside(file, unknown) == SetAside::done;
         known[name] = {.looks = isDone ? Expected{} : Expected{Expect::maybe, Expect::maybe}};
         return isDone;
     });
