@@ -13,6 +13,8 @@ TestGame::~TestGame() {
 }
 
 void TestGame::startCareer(int rank, const ProfileChange& change) {
+    // A new career is made only in an empty slot, as the slot screen offers it.
+    game.userData->eraseSlot(1);
     game.userData->createNewSlot(1, rank == 1 ? "Dorvin" : "dbgsetlvl" + std::to_string(rank));
     if (change) {
         game::Profile career = game.userData->getProfile();

@@ -213,7 +213,9 @@ bool SaveSlots::write(int slot, const Profile& profile, Occasion occasion) {
     };
     for (const ListKey& entry : customerLists) stored[entry.key] = (profile.*entry.list).values();
     if (occasion == Occasion::save) stored["version"] = saveSlotVersion;
-    const bool isWritten = storage.write(storageName(slot), stored, judgeSlot);
+    const std::string name = storageName(slot);
+    const bool isWritten = occasion == Occasion::creation ? storage.create(name, stored, judgeSlot)
+                                                          : storage.write(name, stored, judgeSlot);
     if (isWritten) found.at(slot) = true;
     return isWritten;
 }
@@ -223,9 +225,9 @@ void SaveSlots::erase(int slot) {
 }
 
 bool SaveSlots::setAside(int slot) {
-    const bool isSetAside = storage.setAside(storageName(slot));
-    if (isSetAside) found.at(slot) = false;
-    return isSetAside;
+    const bool isDone = storage.setAside(storageName(slot));
+    if (isDone) found.at(slot) = false;
+    return isDone;
 }
 
 bool SaveSlots::hold(int slot) {

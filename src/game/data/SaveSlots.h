@@ -33,13 +33,14 @@ public:
     /// Whether a read in this run found a career in the slot: a later read that finds none may have missed it.
     [[nodiscard]] bool wasFound(int slot) const { return found.at(slot); }
 
+    /// A creation writes only into a slot where no career stands, looked for again just before.
     [[nodiscard]] bool write(int slot, const Profile& profile, Occasion occasion);
     void erase(int slot);
-    /// Keeps every version of the slot aside, whatever it reads as by now, and leaves the slot empty.
+    /// Keeps every version of the slot aside, whatever it holds by now, and leaves it empty.
     bool setAside(int slot);
 
-    /// Keeps the slot for this game until `release`: meanwhile no other running game writes, erases or holds it. False
-    /// when another running game holds it.
+    /// Keeps the slot for this game while it is played, so that no other game plays, saves or erases it meanwhile;
+    /// false when another game has it. The system lets go of it when the game ends, however it ends.
     [[nodiscard]] bool hold(int slot);
     void release(int slot);
     [[nodiscard]] bool isHeldElsewhere(int slot) const;

@@ -8,6 +8,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,7 +41,13 @@ private:
     int number;
 };
 
+constexpr mode_t everyoneMayReadAndWrite = 0666;  // As the user's file mode creation mask allows.
+
 }  // namespace
+
+Disk::Lock::~Lock() {
+    if (descriptor >= 0) ::close(descriptor);
+}
 
 std::error_code Disk::read(const Path& file, std::string& text) {
     // Not blocking, so that a pipe with no writer is not waited on; it is refused below.
@@ -81,7 +88,6 @@ std::error_code Disk::list(const Path& folder, std::vector<std::string>& names) 
 }
 
 std::error_code Disk::write(const Path& file, std::string_view text) {
-    constexpr mode_t everyoneMayReadAndWrite = 0666;  // As the user's file mode creation mask allows.
     const Descriptor out(
         ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, everyoneMayReadAndWrite));
     if (out.get() < 0) return lastError();
@@ -123,6 +129,21 @@ std::error_code Disk::syncFolder(const Path& folder) {
 
     // Some file systems have no way to sync a folder, and say so with EINVAL.
     return ::fsync(::dirfd(open.get())) == 0 || errno == EINVAL ? std::error_code{} : lastError();
+}
+
+std::error_code Disk::lock(const Path& file, bool make, Lock& kept) {
+    // A lock needs no more than reading; not blocking, so that a pipe planted there is not waited on.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | (make ? O_CREAT : 0);
+    Lock opened(::open(file.c_str(), flags, everyoneMayReadAndWrite));
+    if (opened.get() < 0) return lastError();
+
+    int locked = 0;
+    do {
+        locked = ::flock(opened.get(), LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0) return lastError();
+    kept = std::move(opened);
+    return {};
 }
 
 ssize_t Disk::readSome(int descriptor, char* block, std::size_t size) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <sys/types.h>
@@ -18,6 +19,27 @@ public:
 
     /// Far more than any object that is stored, and little enough to hold in memory.
     static constexpr std::uintmax_t largestFile = 4U << 20U;
+
+    /// An open file that keeps an advisory lock until it is closed: when it goes, or when the program ends, however it
+    /// ends. An empty one keeps nothing.
+    class Lock {
+    public:
+        Lock() = default;
+        explicit Lock(int descriptor) : descriptor(descriptor) {}
+        ~Lock();
+        Lock(Lock&& other) noexcept : descriptor(std::exchange(other.descriptor, -1)) {}
+        Lock& operator=(Lock&& other) noexcept {
+            std::swap(descriptor, other.descriptor);
+            return *this;
+        }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+        [[nodiscard]] int get() const { return descriptor; }
+
+    private:
+        int descriptor = -1;
+    };
 
     virtual ~Disk() = default;
 
@@ -38,6 +60,9 @@ public:
     [[nodiscard]] virtual std::error_code remove(const Path& file);
     /// Returns when the folder's renames and removals would survive a power cut.
     [[nodiscard]] virtual std::error_code syncFolder(const Path& folder);
+    /// Takes the lock of the file, made first if `make`, for as long as `kept` is kept. Never waits: fails with
+    /// `resource_unavailable_try_again` while another open file of it has the lock, even one of this program.
+    [[nodiscard]] virtual std::error_code lock(const Path& file, bool make, Lock& kept);
 
 protected:
     /// One read of an open file into the block: the bytes read, 0 at its end, or -1 with `errno` set.

@@ -50,6 +50,7 @@ protected:
 };
 
 TEST_F(Slots, KeepTheirFormat) {
+    user.eraseSlot(1);
     user.createNewSlot(1, " ", Worker::lisbet);  // A blank name gives way to the worker's.
     json slot = stored();
     const int byCustomer = tables::customers() + 1;
@@ -202,6 +203,7 @@ TEST_F(Slots, AnyNonsenseUnderAnyKeyStillLoadsAPlayableCareer) {
 }
 
 TEST_F(Slots, TheRankNameStartsAtThatRankWithItsRowsStillToBeAnnounced) {
+    user.eraseSlot(1);
     user.createNewSlot(1, "DbgSetLvl12");
     user.loadData(1);
 
@@ -310,13 +312,6 @@ enum class InPlay {
     empty,       ///< listed as empty, and a new career started on it
 };
 
-/// What the lines on stderr hold that name the trouble.
-const char* troubleNamed(Fault fault, bool isSwapped) {
-    if (fault == Fault::listing) return "Could not list";
-    if (isSwapped) return "has changed since it was read";
-    return fault == Fault::noSuchFile ? "" : "Input/output error";
-}
-
 /// Careers kept in files, as a player's are, and started again after each change to them.
 class DamagedSlots : public testing::Test {
 public:
@@ -407,11 +402,12 @@ public:
         }
     }
 
-    /// All that is in the folder, each file as its text.
+    /// All that is in the folder, each file as its text, but the slots' locks, which hold nothing.
     [[nodiscard]] std::multiset<std::string> contents() const {
         std::multiset<std::string> texts;
         for (const auto& entry : fs::directory_iterator(folder)) {
-            if (entry.is_regular_file() && entry.file_size() < platform::Disk::largestFile)
+            if (entry.is_regular_file() && entry.file_size() < platform::Disk::largestFile &&
+                entry.path().extension() != ".lock")
                 texts.insert(textOf(entry.path()));
         }
         return texts;
@@ -605,6 +601,7 @@ TEST_F(DamagedSlots, GiveWayToTheNewestGoodVersionAndAreKept) {
 
 TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
     using Career = InPlay;
+    using Trouble = engine::Storage::Trouble;
     enum class Files { newest, previous, both };
     struct ReadError {
         const char* kind;
@@ -613,69 +610,108 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
         Fault fault;
         int goodReads;  ///< Reads of each failing file (or listings of the folder) that pass before the failures.
         int failures;
-        Career career;  ///< as loaded in the game that meets the errors
-        bool isSaved;   ///< whether the day played there, or the career started, is saved
-        int nextDay;    ///< of the career that the next game loads, on a sound disk
+        Career career;    ///< as loaded in the game that meets the errors
+        Trouble trouble;  ///< that the slot shows then
+        bool isSaved;     ///< whether the day played there, or the career started, is saved
+        int nextDay;      ///< of the career that the next game loads, on a sound disk
         int nextTips;
+        const char* told;                                   ///< in the lines on stderr; nothing when none is told
         std::function<void(DamagedSlots&)> meanwhile = {};  ///< between the load and the save
     };
     const auto noPrevious = [](DamagedSlots& slots) { fs::remove(slots.previous); };
+    const auto noNewest = [](DamagedSlots& slots) { fs::remove(slots.file); };
     const auto cutShort = [](DamagedSlots& slots) {
         slots.overwrite(slots.file, slots.newestText.substr(0, slots.newestText.size() / 2));
     };
     const auto asWritten = [](DamagedSlots&) {};
     constexpr int always = 1000;
+    constexpr auto ioError = "Input/output error";
+    constexpr auto notFound = "No such file or directory";
+    constexpr auto takenPlace = "another file has taken its place since it was read";
+    constexpr auto notReplaced = "which a new one does not replace";
     using enum Fault;
-    // A list and a load each read both files; then a save does, and lists the folder.
+    using enum engine::Storage::Trouble;
+    // A list and a load each read both files; then a save does, and lists the folder. A creation looks at both again.
     const ReadError errors[] = {
-        {"the only copy, once", noPrevious, Files::newest, readError, 0, 1, Career::newest, true, 5, 7404},
-        {"the only copy, for good", noPrevious, Files::newest, readError, 0, always, Career::unreadable, false, 4,
-         7404},
-        {"the newest, for good", asWritten, Files::newest, readError, 0, always, Career::older, false, 4, 7404},
-        {"the newest, twice at the list and twice at the load", asWritten, Files::newest, readError, 0, 2,
-         Career::newest, true, 5, 7404},
-        {"the previous of a newest cut short, once", cutShort, Files::previous, readError, 0, 1, Career::older, true, 4,
-         3702},
+        {"the only copy, once", noPrevious, Files::newest, readError, 0, 1, Career::newest, none, true, 5, 7404,
+         ioError},
+        {"the only copy, for good", noPrevious, Files::newest, readError, 0, always, Career::unreadable, unreadable,
+         false, 4, 7404, ioError},
+        {"the newest, for good", asWritten, Files::newest, readError, 0, always, Career::older, newestUnreadable, false,
+         4, 7404, ioError},
+        {"the newest, twice", asWritten, Files::newest, readError, 0, 2, Career::newest, none, true, 5, 7404, ioError},
+        {"the previous of a newest cut short, once", cutShort, Files::previous, readError, 0, 1, Career::older, none,
+         true, 4, 3702, ioError},
         {"the previous of a newest cut short, for good", cutShort, Files::previous, readError, 0, always,
-         Career::unreadable, false, 3, 3702},
-        {"the newest, once at the save", asWritten, Files::newest, readError, 2, 1, Career::newest, true, 5, 7404},
-        {"the newest, for good from the save on", asWritten, Files::newest, readError, 2, always, Career::newest, false,
-         4, 7404},
+         Career::unreadable, unreadable, false, 3, 3702, ioError},
+        {"the newest, once at the save", asWritten, Files::newest, readError, 2, 1, Career::newest, none, true, 5, 7404,
+         ioError},
+        {"the newest, for good from the save on", asWritten, Files::newest, readError, 2, always, Career::newest, none,
+         false, 4, 7404, ioError},
         {"the previous, for good from the save on", asWritten, Files::previous, readError, 2, always, Career::newest,
-         false, 4, 7404},
-        {"the previous, for good", asWritten, Files::previous, readError, 0, always, Career::newest, false, 4, 7404},
-        {"the newest, once at the load", asWritten, Files::newest, readError, 1, 1, Career::newest, true, 5, 7404},
-        {"the newest, for good from the load on", asWritten, Files::newest, readError, 1, always, Career::older, false,
-         4, 7404},
+         none, false, 4, 7404, ioError},
+        {"the previous, for good", asWritten, Files::previous, readError, 0, always, Career::newest, backupUnreadable,
+         false, 4, 7404, ioError},
+        {"the newest, once at the load", asWritten, Files::newest, readError, 1, 1, Career::newest, none, true, 5, 7404,
+         ioError},
+        {"the newest, for good from the load on", asWritten, Files::newest, readError, 1, always, Career::older,
+         newestUnreadable, false, 4, 7404, ioError},
         {"the newest, at every try of the list and the load", asWritten, Files::newest, readError, 0, 6, Career::older,
-         false, 4, 7404},
+         newestUnreadable, false, 4, 7404, ioError},
 
-        {"no such newest, once", asWritten, Files::newest, noSuchFile, 0, 1, Career::newest, true, 5, 7404},
-        {"no such newest, for good", asWritten, Files::newest, noSuchFile, 0, always, Career::older, false, 4, 7404},
-        {"no such newest, once at the load", asWritten, Files::newest, noSuchFile, 1, 1, Career::newest, true, 5, 7404},
+        {"no such newest, once", asWritten, Files::newest, noSuchFile, 0, 1, Career::newest, none, true, 5, 7404,
+         notFound},
+        {"no such newest, for good", asWritten, Files::newest, noSuchFile, 0, always, Career::older, none, false, 4,
+         7404, takenPlace},
+        {"no such newest, once at the load", asWritten, Files::newest, noSuchFile, 1, 1, Career::newest, none, true, 5,
+         7404, notFound},
+        {"no such newest, twice at the load", asWritten, Files::newest, noSuchFile, 1, 2, Career::newest, none, true, 5,
+         7404, notFound},
+        {"no such newest, three times at the load", asWritten, Files::newest, noSuchFile, 1, 3, Career::older,
+         newestUnreadable, false, 4, 7404, notFound},
         {"no such newest, for good from the save on", asWritten, Files::newest, noSuchFile, 2, always, Career::newest,
-         false, 4, 7404},
-        {"no such previous, once at the load", asWritten, Files::previous, noSuchFile, 1, 1, Career::newest, true, 5,
-         7404},
-        {"no such previous, for good", asWritten, Files::previous, noSuchFile, 0, always, Career::newest, false, 4,
-         7404},
-        {"no such file, both at once", asWritten, Files::both, noSuchFile, 0, 1, Career::empty, false, 4, 7404},
-        {"no such file, both for good", asWritten, Files::both, noSuchFile, 0, always, Career::empty, false, 4, 7404},
-        {"no such file, both at once at the load", asWritten, Files::both, noSuchFile, 1, 1, Career::newest, true, 5,
-         7404},
+         none, false, 4, 7404, takenPlace},
+        {"no such previous, once", asWritten, Files::previous, noSuchFile, 0, 1, Career::newest, none, true, 5, 7404,
+         notFound},
+        {"no such previous, three times at the list", asWritten, Files::previous, noSuchFile, 0, 3, Career::newest,
+         none, true, 5, 7404, nullptr},
+        {"no such previous, once at the load", asWritten, Files::previous, noSuchFile, 1, 1, Career::newest, none, true,
+         5, 7404, notFound},
+        {"no such previous, three times at the load", asWritten, Files::previous, noSuchFile, 1, 3, Career::newest,
+         backupUnreadable, false, 4, 7404, notFound},
+        {"no such previous, for good", asWritten, Files::previous, noSuchFile, 0, always, Career::newest, none, false,
+         4, 7404, takenPlace},
+        {"no such previous of a newest cut short, twice at the list", cutShort, Files::previous, noSuchFile, 0, 2,
+         Career::older, none, true, 4, 3702, notFound},
+        {"a previous alone, not found twice at the list", noNewest, Files::previous, noSuchFile, 0, 2, Career::empty,
+         none, false, 3, 3702, notReplaced},
+        {"no such file, both at once", asWritten, Files::both, noSuchFile, 0, 1, Career::empty, none, false, 4, 7404,
+         notReplaced},
+        {"no such file, both for good", asWritten, Files::both, noSuchFile, 0, always, Career::empty, none, false, 4,
+         7404, takenPlace},
+        {"no such file, both at once at the load", asWritten, Files::both, noSuchFile, 1, 1, Career::newest, none, true,
+         5, 7404, notFound},
         {"no such file, both for good from the load on", asWritten, Files::both, noSuchFile, 1, always,
-         Career::unplayable, false, 4, 7404},
+         Career::unplayable, unreadable, false, 4, 7404, notFound},
 
-        {"the newest ends early, once", asWritten, Files::newest, endsEarly, 0, 1, Career::newest, true, 5, 7404},
-        {"the newest ends early, for good", asWritten, Files::newest, endsEarly, 0, always, Career::older, false, 4,
-         7404},
-        {"both end early, for good", asWritten, Files::both, endsEarly, 0, always, Career::unreadable, false, 4, 7404},
+        {"the newest ends early, once", asWritten, Files::newest, endsEarly, 0, 1, Career::newest, none, true, 5, 7404,
+         ioError},
+        {"the newest ends early, for good", asWritten, Files::newest, endsEarly, 0, always, Career::older,
+         newestUnreadable, false, 4, 7404, ioError},
+        {"both end early, for good", asWritten, Files::both, endsEarly, 0, always, Career::unreadable, unreadable,
+         false, 4, 7404, ioError},
 
-        {"the folder, at the save's listing", asWritten, Files::newest, listing, 0, 1, Career::newest, true, 5, 7404},
-        {"the folder, at every listing", asWritten, Files::newest, listing, 0, always, Career::newest, true, 5, 7404},
+        {"the folder, at the save's listing", asWritten, Files::newest, listing, 0, 1, Career::newest, none, true, 5,
+         7404, "Could not list"},
+        {"the folder, at every listing", asWritten, Files::newest, listing, 0, always, Career::newest, none, true, 5,
+         7404, "Could not list"},
 
-        {"the newest, swapped for the day before between the load and the save", asWritten, Files::newest, readError, 0,
-         0, Career::newest, false, 3, 3702, [](DamagedSlots& slots) { slots.overwrite(slots.file, slots.olderText); }},
+        {"the newest, changed by hand between the load and the save", asWritten, Files::newest, readError, 0, 0,
+         Career::newest, none, false, 3, 3702, "vellorazumo_1.json has changed since it was read",
+         [](DamagedSlots& slots) { slots.overwrite(slots.file, withoutCheck(slots.newestText, "tips", 99)); }},
+        {"the newest, put back to the day before between the load and the save, which this game read", asWritten,
+         Files::newest, readError, 0, 0, Career::newest, none, true, 5, 7404, nullptr,
+         [](DamagedSlots& slots) { slots.overwrite(slots.file, slots.olderText); }},
     };
 
     playThreeDays();
@@ -696,6 +732,7 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
         if (isLoaded && user.slotTrouble(1) == engine::Storage::Trouble::none) {
             EXPECT_EQ(labels->day, user.getDay()) << "what the list shows is what is played";
         }
+        EXPECT_EQ(user.slotTrouble(1), error.trouble);
         expectInPlay(error.career, user, labels, isLoaded, untouched);
         if (error.meanwhile) {
             error.meanwhile(*this);
@@ -703,8 +740,11 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
         }
         if (isLoaded) user.saveScores();
         const std::string told = testing::internal::GetCapturedStderr();
-        EXPECT_THAT(told, testing::HasSubstr(troubleNamed(error.fault, error.meanwhile != nullptr)))
-            << "the trouble is named";
+        if (error.told) {
+            EXPECT_THAT(told, testing::HasSubstr(error.told)) << "the trouble is named";
+        } else {
+            EXPECT_EQ(told, "");
+        }
         for (const fs::path& path : failing)
             EXPECT_THAT(told, testing::Not(testing::HasSubstr(path.filename().string() + ": kept as")));
 
@@ -720,6 +760,58 @@ TEST_F(DamagedSlots, AReadErrorNeitherLosesNorReplacesACareer) {
         const auto next = start()->game.userData->loadLabelsForSlot(1);
         ASSERT_TRUE(next);
         EXPECT_EQ(std::tie(next->day, next->tips), std::tie(error.nextDay, error.nextTips));
+    }
+}
+
+TEST_F(DamagedSlots, TheTotalsAndListsAreSoundWithinTheirRangesAndNoFurther) {
+    const struct {
+        const char* key;
+        json value;
+        bool isSound;
+    } edges[] = {
+        {"rank", 1, true},
+        {"rank", 0, false},
+        {"rank", Profile::maxRank, true},
+        {"rank", Profile::maxRank + 1, false},
+        {"day", 1, true},
+        {"day", 0, false},
+        {"day", Profile::maxCount, true},
+        {"day", Profile::maxCount + 1, false},
+        {"score", 0, true},
+        {"score", -1, false},
+        {"score", Profile::maxTotal, true},
+        {"score", Profile::maxTotal + 1, false},
+        {"tips", 0, true},
+        {"tips", -1, false},
+        {"tips", Profile::maxTotal, true},
+        {"tips", Profile::maxTotal + 1, false},
+        {"ribbon", 0, true},
+        {"ribbon", -1, false},
+        {"ribbon", Profile::maxCount, true},
+        {"ribbon", Profile::maxCount + 1, false},
+        {"visits", std::vector<std::int64_t>(tables::customers() + 1, Profile::maxCount), true},
+        {"visits", std::vector<std::int64_t>(tables::customers() + 1, Profile::maxCount + 1LL), false},
+        {"visits", std::vector<std::int64_t>(tables::customers() + 1, -1), false},
+    };
+    playThreeDays();
+    for (const auto& [key, value, isSound] : edges) {
+        SCOPED_TRACE(std::string(key) + " " + value.dump().substr(0, 20));
+        restore();
+        // Saved whole, check and all, as another build might have.
+        platform::FileStorage editor(folder);
+        json slot = editor.read("vellorazumo_1", anyObject).value();
+        slot[key] = value;
+        ASSERT_TRUE(editor.write("vellorazumo_1", slot, anyObject));
+
+        testing::internal::CaptureStderr();
+        const auto labels = start()->game.userData->loadLabelsForSlot(1).value();
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fs::exists(folder / "vellorazumo_1.json.damaged-1"), !isSound) << "set aside";
+        const std::map<std::string, std::int64_t> shown{
+            {"rank", labels.rank}, {"day", labels.day}, {"score", labels.score}, {"tips", labels.tips}};
+        if (!shown.contains(key)) continue;
+        EXPECT_EQ(shown.at(key),
+                  isSound ? value.get<std::int64_t>() : json::parse(newestText).at(key).get<std::int64_t>());
     }
 }
 
