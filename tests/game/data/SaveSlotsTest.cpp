@@ -828,7 +828,8 @@ TEST_F(DamagedSlots, ASlotThatAnEarlierBuildWroteLoadsAsSound) {
     EXPECT_EQ(std::tie(labels.rank, labels.day, labels.score, labels.tips), std::tuple(3, 4, 1100, 4715));
     EXPECT_EQ(user.getCustomerStars(9), 2);
 
-    // Written again, it comes out byte for byte, check and all.
+    // Written again, it comes out byte for byte, check and all. The game that plays it lets go of it first.
+    user.releaseSlot();
     fs::remove(file);
     ASSERT_TRUE(platform::FileStorage(folder).write("vellorazumo_1", contentOf(stored), anyObject));
     EXPECT_EQ(textOf(file), stored);
