@@ -8,7 +8,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -42,6 +41,15 @@ private:
 };
 
 constexpr mode_t everyoneMayReadAndWrite = 0666;  // As the user's file mode creation mask allows.
+
+/// A lock of the whole file that belongs to the open file, not to the process: two open files of one program exclude
+/// each other as two programs do, and another open file can be asked about the lock without taking it.
+struct flock wholeFile(short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    return range;
+}
 
 }  // namespace
 
@@ -132,17 +140,32 @@ std::error_code Disk::syncFolder(const Path& folder) {
 }
 
 std::error_code Disk::lock(const Path& file, bool make, Lock& kept) {
-    // A lock needs no more than reading; not blocking, so that a pipe planted there is not waited on.
-    const int flags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | (make ? O_CREAT : 0);
+    // A lock to write needs the file open to write; not blocking, so that a pipe planted there is not waited on.
+    const int flags = O_RDWR | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | (make ? O_CREAT : 0);
     Lock opened(::open(file.c_str(), flags, everyoneMayReadAndWrite));
     if (opened.get() < 0) return lastError();
 
+    struct flock range = wholeFile(F_WRLCK);
     int locked = 0;
     do {
-        locked = ::flock(opened.get(), LOCK_EX | LOCK_NB);
+        locked = ::fcntl(opened.get(), F_OFD_SETLK, &range);
     } while (locked != 0 && errno == EINTR);
-    if (locked != 0) return lastError();
+    if (locked != 0) {
+        return errno == EACCES || errno == EAGAIN ? std::make_error_code(std::errc::resource_unavailable_try_again)
+                                                  : lastError();
+    }
     kept = std::move(opened);
+    return {};
+}
+
+std::error_code Disk::isLocked(const Path& file, bool& locked) {
+    locked = false;
+    const Lock opened(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK));
+    if (opened.get() < 0) return lastError();
+
+    struct flock range = wholeFile(F_WRLCK);
+    if (::fcntl(opened.get(), F_OFD_GETLK, &range) != 0) return lastError();
+    locked = range.l_type != F_UNLCK;
     return {};
 }
 

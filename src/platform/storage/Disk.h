@@ -63,6 +63,9 @@ public:
     /// Takes the lock of the file, made first if `make`, for as long as `kept` is kept. Never waits: fails with
     /// `resource_unavailable_try_again` while another open file of it has the lock, even one of this program.
     [[nodiscard]] virtual std::error_code lock(const Path& file, bool make, Lock& kept);
+    /// Whether an open file of it has the lock, this program's or another's, asked without taking it, so that asking
+    /// never makes another's `lock` fail.
+    [[nodiscard]] virtual std::error_code isLocked(const Path& file, bool& locked);
 
 protected:
     /// One read of an open file into the block: the bytes read, 0 at its end, or -1 with `errno` set.

@@ -378,9 +378,10 @@ void FileStorage::release(const std::string& name) {
 bool FileStorage::isHeldElsewhere(const std::string& name) {
     if (held.contains(name)) return false;
 
-    // A look that makes no lock file: where none is, no one holds the object.
-    Disk::Lock probe;
-    return lock(name, /*make=*/false, probe) == Locking::elsewhere;
+    // A look that neither makes a lock file nor takes the lock, so that a game that asks again and again never keeps
+    // another from taking the object. Where there is no lock file, no one holds the object.
+    bool locked = false;
+    return !disk->isLocked(lockOf(fileOf(name)), locked) && locked;
 }
 
 FileStorage::Path FileStorage::fileOf(const std::string& name) const {

@@ -679,6 +679,27 @@ TEST_F(FileStorageTest, AHoldEndsWithTheGameThatHeldItHoweverItEnds) {
     ::close(ready[1]);
 }
 
+// A slot screen asks about the slots again and again: no answer may make the hold of the game that plays one fail.
+TEST_F(FileStorageTest, AskingWhetherAnotherGameHoldsAnObjectNeverKeepsItFromHoldingIt) {
+    startWithDays1And2();
+    const pid_t asker = ::fork();
+    ASSERT_GE(asker, 0);
+    if (asker == 0) {
+        FileStorage own(folder);
+        for (;;) std::ignore = own.isHeldElsewhere("slot");
+    }
+    FileStorage playing = storage();
+    int refused = 0;
+    constexpr int holds = 3000;
+    for (int hold = 0; hold < holds; ++hold) {
+        if (!playing.hold("slot")) ++refused;
+        playing.release("slot");
+    }
+    ::kill(asker, SIGKILL);
+    ::waitpid(asker, nullptr, 0);
+    EXPECT_EQ(refused, 0) << "of " << holds << " holds";
+}
+
 TEST_F(FileStorageTest, WithoutLocksTheGamesGoOnAndSaySoOnce) {
     struct LocklessDisk : Disk {
         explicit LocklessDisk(std::errc error) : error(error) {}
