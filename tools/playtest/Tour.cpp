@@ -144,6 +144,24 @@ private:
 
         stage.clearStage();
         driver.game.userData->eraseSlot(2);
+
+        // The last save is found damaged as Play loads it, and set aside: the day before stands in, and the card shows
+        // it before it is played.
+        saveCareer(1, "Lisbet", 12, 1'000'000, 500'000);
+        game::UserData& user = *driver.game.userData;
+        const auto saveDay = [&user](int day, std::int64_t points) {
+            game::Profile career = user.getProfile();
+            career.currentDay = day;
+            career.totalScore = points;
+            user.setProfile(career);
+            user.saveData();
+        };
+        saveDay(16, 1'000'000);
+        driver.pressWhenReady("play_btn");
+        saveDay(15, 940'000);
+        pressAndShoot("slot1MC.select_btn", "slots-day-before");
+        driver.pressWhenReady("back_btn");
+        driver.game.userData->eraseSlot(1);
     }
 
     void saveCareer(int slot, const std::string& name, int rank, std::int64_t points, std::int64_t tips) {

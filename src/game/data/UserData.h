@@ -37,6 +37,8 @@ struct SlotLabels {
     int rank = 1;
     std::string title;
     int day = 1;
+
+    bool operator==(const SlotLabels&) const = default;
 };
 
 /// The career in play, and the rules by which it moves on. Money is in cents; a `customer` is a roster index.
@@ -68,6 +70,8 @@ public:
     [[nodiscard]] bool isSlotHeldElsewhere(int slot) const { return slots.isHeldElsewhere(slot); }
     /// Nothing for an empty slot, or for one that cannot be read.
     [[nodiscard]] std::optional<SlotLabels> loadLabelsForSlot(int slot) const;
+    /// What a slot's card shows of the career in play.
+    [[nodiscard]] SlotLabels labelsOfCareer() const { return labelsOf(profile); }
     /// What of the slot the last look at it could not read, so that play in it is not kept.
     [[nodiscard]] engine::Storage::Trouble slotTrouble(int slot) const { return slots.troubleWith(slot); }
     void eraseSlot(int slot);
@@ -206,6 +210,8 @@ private:
     [[nodiscard]] int averageOf(int sum) const;
 
     GameModule& gameObj;
+    [[nodiscard]] static SlotLabels labelsOf(const Profile& career);
+
     SaveSlots slots;
     std::vector<std::string> toppingIndexes;  ///< An id's position is its topping index.
     int whichSlot = 1;

@@ -80,13 +80,16 @@ std::optional<SlotLabels> UserData::loadLabelsForSlot(int slot) const {
     const auto contents = slots.read(slot, newProfile());
     if (!contents) return std::nullopt;
 
-    const Profile& stored = contents->profile;
-    return SlotLabels{.name = stored.myName.empty() ? "Anonymous" : stored.myName,
-                      .score = stored.totalScore,
-                      .tips = stored.totalTips,
-                      .rank = stored.myRank,
-                      .title = rankTitle(stored.myRank),
-                      .day = stored.currentDay};
+    return labelsOf(contents->profile);
+}
+
+SlotLabels UserData::labelsOf(const Profile& career) {
+    return SlotLabels{.name = career.myName.empty() ? "Anonymous" : career.myName,
+                      .score = career.totalScore,
+                      .tips = career.totalTips,
+                      .rank = career.myRank,
+                      .title = rankTitle(career.myRank),
+                      .day = career.currentDay};
 }
 
 bool UserData::holdSlot(int slot) {

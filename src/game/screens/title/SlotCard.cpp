@@ -34,6 +34,7 @@ void SlotCard::refresh(bool startRefused) {
 
     const auto labels = gameObj.userData->loadLabelsForSlot(slot);
     trouble = gameObj.userData->slotTrouble(slot);
+    noteGoingBack(labels);
     isHeldElsewhere = gameObj.userData->isSlotHeldElsewhere(slot);
     // A slot that cannot be read is kept for when it can be. Until then it can be set aside, so that it never locks
     // its place.
@@ -55,7 +56,7 @@ void SlotCard::refresh(bool startRefused) {
     engine::Clip& noteClip = card.clip("note_mc");
     noteClip.visible = note != Note::none;
     if (note != Note::none) noteClip.gotoAndStop(static_cast<int>(note));
-    const bool isNoteAbove = note == Note::dayBefore || note == Note::backupUnreadable;
+    const bool isNoteAbove = note == Note::dayBefore || note == Note::backupUnreadable || note == Note::lastSaveDamaged;
     figures.gotoAndStop(isNoteAbove ? figuresBelowANote : wholeFigures);
     if (!labels) return;
 
@@ -67,12 +68,25 @@ void SlotCard::refresh(bool startRefused) {
     figures.clip("medal").addChild(rankText);
 }
 
+void SlotCard::noteGoingBack(const std::optional<SlotLabels>& labels) {
+    const bool isSameCareer = labels && shown && labels->name == shown->name;
+    if (!isSameCareer) {
+        dayGoneBackFrom.reset();
+    } else if (labels->day < shown->day) {
+        dayGoneBackFrom = std::max(dayGoneBackFrom.value_or(0), shown->day);
+    } else if (dayGoneBackFrom && labels->day >= *dayGoneBackFrom) {
+        dayGoneBackFrom.reset();
+    }
+    shown = labels;
+}
+
 SlotCard::Note SlotCard::noteFor(bool hasCareer, bool startRefused) const {
     using Trouble = engine::Storage::Trouble;
     if (isHeldElsewhere) return Note::heldElsewhere;
     // A game played while part of it cannot be read is not kept, and the player is told before playing.
     if (hasCareer && trouble == Trouble::backupUnreadable) return Note::backupUnreadable;
     if (hasCareer && trouble != Trouble::none) return Note::dayBefore;
+    if (hasCareer && dayGoneBackFrom) return Note::lastSaveDamaged;
     if (!showsContents && startRefused) return Note::notStarted;
     return Note::none;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/display/Bitmap.h"
 #include "engine/display/Clip.h"
 #include "engine/system/Storage.h"
+#include "game/data/UserData.h"
 
 namespace game {
 
@@ -29,12 +32,16 @@ public:
     [[nodiscard]] bool showsTrouble() const { return showsContents && trouble != engine::Storage::Trouble::none; }
     /// Whether another running game played the slot when the card was last shown.
     [[nodiscard]] bool showsHeldElsewhere() const { return isHeldElsewhere; }
+    /// The career that the card shows, which is the one that Play is to play.
+    [[nodiscard]] const std::optional<SlotLabels>& shownCareer() const { return shown; }
 
 private:
     /// The frames of the card's note.
-    enum class Note { none, dayBefore, backupUnreadable, heldElsewhere, notStarted };
+    enum class Note { none, dayBefore, backupUnreadable, heldElsewhere, notStarted, lastSaveDamaged };
 
     [[nodiscard]] Note noteFor(bool hasCareer, bool startRefused) const;
+    /// Remembers the career shown, and whether it has gone back to an earlier day than the card showed of it.
+    void noteGoingBack(const std::optional<SlotLabels>& labels);
 
     GameModule& gameObj;
     engine::Clip& card;
@@ -44,6 +51,10 @@ private:
     engine::Storage::Trouble trouble = engine::Storage::Trouble::none;
     bool showsContents = false;  ///< a career, or that the slot cannot be read
     bool isHeldElsewhere = false;
+    std::optional<SlotLabels> shown;
+    /// The later day that the card showed of the same career before it went back, which tells that the last save has
+    /// been set aside since as damaged, and the day before stands in.
+    std::optional<int> dayGoneBackFrom;
 };
 
 }  // namespace game

@@ -109,9 +109,12 @@ void SlotSelectScreen::clickNew(int slot) {
 }
 
 void SlotSelectScreen::clickSelect(int slot) {
-    // One that could be read a moment ago may fail now, be read only in part or be taken by another running game: the
-    // list then shows it as it is, so that the player knows before playing what will not be kept.
-    if (!gameObj.userData->loadData(slot) || gameObj.userData->slotTrouble(slot) != cards[slot - 1].shownTrouble()) {
+    // One that could be read a moment ago may fail now, be read only in part, be taken by another running game or hold
+    // another career (its last save damaged since, say): the list then shows it as it is, so that the player knows
+    // before playing what is played and what will not be kept.
+    const SlotCard& card = cards[slot - 1];
+    if (!gameObj.userData->loadData(slot) || gameObj.userData->slotTrouble(slot) != card.shownTrouble() ||
+        gameObj.userData->labelsOfCareer() != card.shownCareer()) {
         showSlots();
         return;
     }

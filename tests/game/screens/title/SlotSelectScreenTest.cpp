@@ -110,7 +110,7 @@ int noteOn(const TestGame& g, const std::string& card) {
     return g.game.slotSelectScreen->clip->clip("slots." + card + ".note_mc").currentFrame();
 }
 
-constexpr int dayBeforeNote = 1, backupNote = 2, heldElsewhereNote = 3, notStartedNote = 4;
+constexpr int dayBeforeNote = 1, backupNote = 2, heldElsewhereNote = 3, notStartedNote = 4, lastSaveDamagedNote = 5;
 constexpr int slotsInFront = 20;  ///< the frame at which the list stands still
 
 TEST(SlotSelectScreen, CardsTellWhatCannotBeReadAndWillNotBeKept) {
@@ -142,6 +142,32 @@ TEST(SlotSelectScreen, CardsTellWhatCannotBeReadAndWillNotBeKept) {
     EXPECT_EQ(noteOn(g, "slot1MC"), dayBeforeNote);
     g.press("slot1MC.select_btn");
     g.waitUntil("the slots to leave", [&] { return !g.game.slotSelectScreen; });
+}
+
+// The last save can be found damaged as it is loaded, after the card showed it: it is set aside, and the day before
+// stands in. The card shows that career, and says why, before it is played.
+TEST(SlotSelectScreen, PlayPlaysTheCareerThatTheCardShows) {
+    TestGame g;
+    saveCareer(g, 1);
+    pressAndSettle(g, "play_btn");
+    ASSERT_EQ(textOf(g, "slot1MC.textclip.points_txt"), "1,000,000");
+
+    game::UserData& user = *g.game.userData;
+    game::Profile dayBefore = user.getProfile();
+    dayBefore.currentDay = 15;
+    dayBefore.totalScore = 990'000;
+    user.setProfile(dayBefore);
+    user.saveData();
+    pressAndSettle(g, "slot1MC.select_btn");
+    ASSERT_NE(g.game.slotSelectScreen, nullptr) << "the list shows again";
+    EXPECT_EQ(textOf(g, "slot1MC.textclip.points_txt"), "990,000");
+    EXPECT_EQ(noteOn(g, "slot1MC"), lastSaveDamagedNote);
+    g.step(2 * 30);
+    EXPECT_EQ(noteOn(g, "slot1MC"), lastSaveDamagedNote) << "the note stays while the list shows";
+
+    g.press("slot1MC.select_btn");
+    g.waitUntil("the slots to leave", [&] { return !g.game.slotSelectScreen; });
+    EXPECT_EQ(user.getDay(), 15);
 }
 
 TEST(SlotSelectScreen, DeleteOnACardThatToldOfTroubleSetsTheSlotAsideWhateverItReadsAsByNow) {
