@@ -9,16 +9,12 @@
 
 namespace game {
 
-PourPieces::PourPieces(GameModule& gameObj, double rimY) : gameObj(gameObj) {
+PourPieces::PourPieces(GameModule& gameObj, double rimY) : gameObj(gameObj), behindGlass(GlassFront::area(rimY)) {
     for (Coat& coat : coats) {
+        engine::Container& holder =
+            &coat == &coats[CreamBackings::outlineBehindGlass] ? *GlassFront::addBehind(*this, rimY) : *this;
         std::generate_n(std::back_inserter(coat.pool), gameObj.toppingData->getMaxParticlesNeeded(),
-                        [this] { return add<engine::Bitmap>(); });
-        if (&coat != &coats.front()) continue;
-
-        // The glass lies over the outline and under the rest.
-        outlineBehindGlass = add<engine::Collage>(GlassFront::area(rimY));
-        glass = GlassFront::addPane(*this, rimY, outlineBehindGlass);
-        glass->visible = false;
+                        [&holder] { return holder.add<engine::Bitmap>(); });
     }
 }
 
@@ -42,30 +38,16 @@ void PourPieces::show(std::span<const PourNode> nodes, const PileShaping& shapin
             const engine::Point middle = piece.localBounds().center();
             const engine::Point place{1.0 * nodes[i].x, shaping.drawnY(nodes[i].x, nodes[i].y)};
             piece.moveTo(place - engine::Point{engine::roundHalfUp(middle.x), engine::roundHalfUp(middle.y)});
+            // The glass cuts it anyway, but what lies wholly outside need not be drawn at all.
+            if (&coat == &coats[CreamBackings::outlineBehindGlass] && piece.bounds().intersected(behindGlass).isEmpty())
+                piece.image = nullptr;
         }
     }
-
-    traceOutlineBehindGlass();
-}
-
-void PourPieces::traceOutlineBehindGlass() {
-    const Coat& outline = coats.front();
-    glass->visible = !outline.frames.empty();
-    if (!glass->visible) return;
-
-    const engine::Rect& behindGlass = outlineBehindGlass->shownArea();
-    std::vector<engine::Collage::Piece> pieces;
-    for (const engine::BitmapPtr& piece : outline.pool)
-        if (piece->image && !piece->bounds().intersected(behindGlass).isEmpty())
-            pieces.push_back({piece->image, piece->position()});
-    outlineBehindGlass->show(std::move(pieces));
 }
 
 void PourPieces::clear() {
     for (const Coat& coat : coats)
         for (const engine::BitmapPtr& piece : coat.pool) piece->image = nullptr;
-    outlineBehindGlass->show({});
-    glass->visible = false;
 }
 
 }  // namespace game
