@@ -114,6 +114,24 @@ TEST(BinStrip, NoGestureCarriesItsBinsOffTheScreen) {
     }
 }
 
+TEST(BinStrip, AStripHeldAsTheStationSlidesInCoversTheScreenInEveryFrame) {
+    for (const playtest::DriverOptions& screen : {playtest::DriverOptions{}, {.width = 2340, .height = 1080}}) {
+        ToppingStation g({"medium"}, 2, screen);
+        g.goTo(StationName::mix);
+        g.game.hud->startTransition(StationName::topping, Direction::toRight);
+        const engine::DisplayObject& station = *g.toppingScreen().clip;
+        g.waitUntil("the strip to come into reach", [&] { return station.x < g.game.OFFSCREEN_RIGHT - 100; });
+        // The finger stays where it took the strip as it came into view.
+        g.down({g.game.OFFSCREEN_RIGHT - 20.0, onStrip.y});
+        ASSERT_TRUE(g.strip().isHeld()) << screen.width << " wide";
+        for (int frame = 1; g.toppingScreen().isActivating(); ++frame) {
+            g.step();
+            EXPECT_TRUE(coversTheScreen(g)) << screen.width << " wide, frame " << frame;
+        }
+        g.up();
+    }
+}
+
 TEST(BinStrip, OfTwoBinsEquallyNearTheMiddleTheLeftOpensUnlessTheStripIsGoingRight) {
     constexpr double toATie = Bin::spacing / 2;
     const struct {
