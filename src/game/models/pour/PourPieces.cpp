@@ -38,10 +38,26 @@ void PourPieces::show(std::span<const PourNode> nodes, const PileShaping& shapin
             const engine::Point middle = piece.localBounds().center();
             const engine::Point place{1.0 * nodes[i].x, shaping.drawnY(nodes[i].x, nodes[i].y)};
             piece.moveTo(place - engine::Point{engine::roundHalfUp(middle.x), engine::roundHalfUp(middle.y)});
-            // The glass cuts it anyway, but what lies wholly outside need not be drawn at all.
-            if (&coat == &coats[CreamBackings::outlineBehindGlass] && piece.bounds().intersected(behindGlass).isEmpty())
-                piece.image = nullptr;
         }
+    }
+    paleBehindGlass(nodes.size());
+}
+
+void PourPieces::paleBehindGlass(std::size_t shown) {
+    const Coat& outline = coats[CreamBackings::outline];
+    const Coat& paled = coats[CreamBackings::outlineBehindGlass];
+    if (paled.frames.empty()) return;
+
+    const auto isWithin = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+               inner.bottom() <= outer.bottom();
+    };
+    for (std::size_t i = 0; i < shown; ++i) {
+        const engine::Rect piece = outline.pool[i]->bounds();
+        if (piece.intersected(behindGlass).isEmpty())
+            paled.pool[i]->image = nullptr;
+        else if (isWithin(piece, behindGlass))
+            outline.pool[i]->image = nullptr;
     }
 }
 

@@ -16,7 +16,7 @@ class GameModule;
 ///
 /// A cream is drawn in three coats, each for all its pieces before the next: outline, shade and lit side. That is what
 /// melts them into one pile. Below the rim the outline lies behind the glass, which pales it as it pales a sauce: there
-/// a paled copy of each piece of the outline lies over it, cut to the glass.
+/// its pieces are drawn from paled copies, cut to the glass.
 class PourPieces : public engine::Container {
 public:
     /// `rimY`: the height of the rim, in the coordinates of the cup.
@@ -33,6 +33,10 @@ private:
         std::vector<engine::ImagePtr> frames;  ///< none for a coat that the topping does not have
         std::vector<engine::BitmapPtr> pool;
     };
+
+    /// A piece of the outline wholly behind the glass shows only paled, and one that reaches over its edge shows
+    /// paled where the glass lies over it.
+    void paleBehindGlass(std::size_t shown);
 
     GameModule& gameObj;
     engine::Rect behindGlass;
