@@ -85,6 +85,11 @@ void Stage::followDrags() {
     for (const auto& entry : drags) follow(*entry.lock());
 }
 
+void Stage::followDragOf(const DisplayObject& object) {
+    for (const auto& entry : drags)
+        if (const auto drag = entry.lock(); drag && drag->object.lock().get() == &object) follow(*drag);
+}
+
 void Stage::follow(const Drag& drag) const {
     const auto object = drag.object.lock();
     const auto pointer = heldPointers.find(drag.pointer);

@@ -31,7 +31,11 @@ public:
     bool isMultiTouch = false;
 
     /// Makes the object follow a pointer until the connection is dropped. While it is off the stage, it stays put.
+    /// It follows whenever the pointer moves, and after each frame's handlers, for its parent may have moved.
     Connection startDrag(DisplayObject& object, PointerId pointer, const DragOptions& options = {});
+
+    /// Puts a dragged object under its pointer now, for a handler that must know where it will be drawn.
+    void followDragOf(const DisplayObject& object);
 
     /// Where a pointer that is down, or the mouse, was last seen.
     [[nodiscard]] Point pointerPosition(PointerId pointer) const;

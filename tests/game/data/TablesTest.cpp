@@ -132,7 +132,7 @@ std::string bottleColourOf(const std::string& sauce) {
     art << file.rdbuf();
     const std::string text = art.str();
     std::smatch colour;
-    if (!std::regex_search(text, colour, std::regex("<g id=\"" + sauce + "\" style=\"--sauce: (#[0-9a-fA-F]{6})\"")))
+    if (!std::regex_search(text, colour, std::regex("<g id=\"" + sauce + "\" style=\"--sauce: (#[0-9a-fA-F]{6})[;\"]")))
         return "";
     std::string hex = colour[1].str();
     std::ranges::transform(hex, hex.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

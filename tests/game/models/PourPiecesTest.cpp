@@ -40,7 +40,8 @@ TEST(PourPieces, TheGlassPalesTheCreamsOutlineBelowTheRimAndNothingAbove) {
     const auto image = k.game.runtime.makeImage(120, 320);
     pieces->drawInto(*image, origin);
 
-    Darkest aboveGlass;
+    Darkest overRim;
+    Darkest lowerPieceOverRim;
     Darkest overLip;
     Darkest behindGlass;
     int paneElsewhere = 0;
@@ -49,13 +50,14 @@ TEST(PourPieces, TheGlassPalesTheCreamsOutlineBelowTheRimAndNothingAbove) {
     for (int row = 0; row < pixels.height; ++row) {
         for (int column = 0; column < pixels.width; ++column) {
             const engine::Point at = toCup.apply(engine::Point{column + 0.5, row + 0.5});
-            if (at.y < rimY) aboveGlass.see(pixels.row(row)[column]);
+            if (at.y < rimY) (at.x < 0 ? overRim : lowerPieceOverRim).see(pixels.row(row)[column]);
             if (at.y >= rimY && at.y < rimY + 2) overLip.see(pixels.row(row)[column]);
             if (at.y > rimY + 3) behindGlass.see(pixels.row(row)[column]);
             if (at.y > rimY + 40) paneElsewhere += pixels.row(row)[column] != 0 ? 1 : 0;
         }
     }
-    EXPECT_LT(aboveGlass.lightness, 0.3) << "the outline in the open is ink";
+    EXPECT_LT(overRim.lightness, 0.3) << "the outline in the open is ink";
+    EXPECT_LT(lowerPieceOverRim.lightness, 0.3) << "a piece half behind the glass is ink above it";
     // The pane lifts whatever it covers to above half white, so an outline this dark lies in the open.
     EXPECT_LT(overLip.lightness, 0.45) << "the pane begins below the lip, which hides its edge";
     EXPECT_GT(behindGlass.lightness, 0.4) << "the outline behind the glass is paled";

@@ -2,18 +2,22 @@
 
 #include "game/core/GameModule.h"
 #include "game/data/FoodData.h"
+#include "game/models/pour/GlassFront.h"
 
 namespace game {
 namespace {
 
-/// A backing has a row of square cells for each coat.
+/// A backing has a row of square cells for the outline, over one for the shade.
 CreamBackings::Coats cut(const engine::Image& backing) {
+    constexpr int rows = 2;
+    const int cell = backing.height() / rows;
+    const double side = cell;
     CreamBackings::Coats coats;
-    const int cell = backing.height() / static_cast<int>(coats.size());
-    for (double y = 0; CreamBackings::Coat & coat : coats) {
-        for (int x = 0; x < backing.width(); x += cell)
-            coat.push_back(backing.cut({1.0 * x, y, 1.0 * cell, 1.0 * cell}));
-        y += cell;
+    for (int x = 0; x < backing.width(); x += cell) {
+        const engine::ImagePtr outline = backing.cut({1.0 * x, 0, side, side});
+        coats[CreamBackings::outline].push_back(outline);
+        coats[CreamBackings::outlineBehindGlass].push_back(GlassFront::seenThrough(*outline));
+        coats[CreamBackings::shade].push_back(backing.cut({1.0 * x, side, side, side}));
     }
     return coats;
 }

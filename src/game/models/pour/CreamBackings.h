@@ -17,8 +17,9 @@ public:
     /// A picture for each frame of the cream's own sheet.
     using Coat = std::vector<engine::ImagePtr>;
 
-    /// The outline, then the shade.
-    using Coats = std::array<Coat, 2>;
+    /// From the back: the outline, the outline where the glass lies over it, and the shade.
+    using Coats = std::array<Coat, 3>;
+    enum CoatName : std::size_t { outline, outlineBehindGlass, shade };
 
     explicit CreamBackings(const GameModule& gameObj);
 

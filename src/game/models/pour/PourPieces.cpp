@@ -9,16 +9,12 @@
 
 namespace game {
 
-PourPieces::PourPieces(GameModule& gameObj, double rimY) : gameObj(gameObj) {
+PourPieces::PourPieces(GameModule& gameObj, double rimY) : gameObj(gameObj), behindGlass(GlassFront::area(rimY)) {
     for (Coat& coat : coats) {
+        engine::Container& holder =
+            &coat == &coats[CreamBackings::outlineBehindGlass] ? *GlassFront::addBehind(*this, rimY) : *this;
         std::generate_n(std::back_inserter(coat.pool), gameObj.toppingData->getMaxParticlesNeeded(),
-                        [this] { return add<engine::Bitmap>(); });
-        if (&coat != &coats.front()) continue;
-
-        // The glass lies over the outline and under the rest.
-        outlineBehindGlass = add<engine::Collage>(GlassFront::area(rimY));
-        glass = GlassFront::addPane(*this, rimY, outlineBehindGlass);
-        glass->visible = false;
+                        [&holder] { return holder.add<engine::Bitmap>(); });
     }
 }
 
@@ -44,28 +40,30 @@ void PourPieces::show(std::span<const PourNode> nodes, const PileShaping& shapin
             piece.moveTo(place - engine::Point{engine::roundHalfUp(middle.x), engine::roundHalfUp(middle.y)});
         }
     }
-
-    traceOutlineBehindGlass();
+    paleBehindGlass(nodes.size());
 }
 
-void PourPieces::traceOutlineBehindGlass() {
-    const Coat& outline = coats.front();
-    glass->visible = !outline.frames.empty();
-    if (!glass->visible) return;
+void PourPieces::paleBehindGlass(std::size_t shown) {
+    const Coat& outline = coats[CreamBackings::outline];
+    const Coat& paled = coats[CreamBackings::outlineBehindGlass];
+    if (paled.frames.empty()) return;
 
-    const engine::Rect& behindGlass = outlineBehindGlass->shownArea();
-    std::vector<engine::Collage::Piece> pieces;
-    for (const engine::BitmapPtr& piece : outline.pool)
-        if (piece->image && !piece->bounds().intersected(behindGlass).isEmpty())
-            pieces.push_back({piece->image, piece->position()});
-    outlineBehindGlass->show(std::move(pieces));
+    const auto isWithin = [](const engine::Rect& inner, const engine::Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.right() <= outer.right() &&
+               inner.bottom() <= outer.bottom();
+    };
+    for (std::size_t i = 0; i < shown; ++i) {
+        const engine::Rect piece = outline.pool[i]->bounds();
+        if (piece.intersected(behindGlass).isEmpty())
+            paled.pool[i]->image = nullptr;
+        else if (isWithin(piece, behindGlass))
+            outline.pool[i]->image = nullptr;
+    }
 }
 
 void PourPieces::clear() {
     for (const Coat& coat : coats)
         for (const engine::BitmapPtr& piece : coat.pool) piece->image = nullptr;
-    outlineBehindGlass->show({});
-    glass->visible = false;
 }
 
 }  // namespace game

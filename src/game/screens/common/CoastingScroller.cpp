@@ -43,10 +43,12 @@ void CoastingScroller::release() {
 }
 
 void CoastingScroller::step() {
-    if (isHeld())
-        measureDrag();
-    else
-        coast();
+    if (!isHeld()) return coast();
+
+    // What holds the content may have moved under the pointer this frame, as a station does when it slides in, and
+    // the owner must see the content where it will be drawn.
+    gameObj.runtime.stage.followDragOf(content);
+    measureDrag();
 }
 
 void CoastingScroller::stop() {

@@ -114,6 +114,24 @@ TEST(BinStrip, NoGestureCarriesItsBinsOffTheScreen) {
     }
 }
 
+TEST(BinStrip, AStripHeldAsTheStationSlidesInCoversTheScreenInEveryFrame) {
+    for (const playtest::DriverOptions& screen : {playtest::DriverOptions{}, {.width = 2340, .height = 1080}}) {
+        ToppingStation g({"medium"}, 2, screen);
+        g.goTo(StationName::mix);
+        g.game.hud->startTransition(StationName::topping, Direction::toRight);
+        const engine::DisplayObject& station = *g.toppingScreen().clip;
+        g.waitUntil("the strip to come into reach", [&] { return station.x < g.game.OFFSCREEN_RIGHT - 100; });
+        // The finger stays where it took the strip as it came into view.
+        g.down({g.game.OFFSCREEN_RIGHT - 20.0, onStrip.y});
+        ASSERT_TRUE(g.strip().isHeld()) << screen.width << " wide";
+        for (int frame = 1; g.toppingScreen().isActivating(); ++frame) {
+            g.step();
+            EXPECT_TRUE(coversTheScreen(g)) << screen.width << " wide, frame " << frame;
+        }
+        g.up();
+    }
+}
+
 TEST(BinStrip, OfTwoBinsEquallyNearTheMiddleTheLeftOpensUnlessTheStripIsGoingRight) {
     constexpr double toATie = Bin::spacing / 2;
     const struct {
@@ -289,6 +307,16 @@ void collectShown(const engine::DisplayObject& object, std::set<const engine::Di
         for (const auto& child : container->children()) collectShown(*child, objects, images);
 }
 
+/// The pictures that the screen is drawn with, those that cut others to their shape included.
+std::set<const engine::Image*> drawnPictures(engine::Stage& stage) {
+    std::set<const engine::Image*> drawn;
+    for (const engine::DrawCommand& command : stage.drawList()) {
+        if (const auto* picture = std::get_if<engine::DrawImage>(&command)) drawn.insert(picture->image.get());
+        if (const auto* mask = std::get_if<engine::BeginImageMask>(&command)) drawn.insert(mask->shape.image.get());
+    }
+    return drawn;
+}
+
 TEST(ToppingScreen, APourShowsOnlyPicturesThatWereMadeBeforeIt) {
     ToppingStation g;
     for (const std::string id : {"whippedcream", "sprinkles", "chocotop"}) {
@@ -301,6 +329,10 @@ TEST(ToppingScreen, APourShowsOnlyPicturesThatWereMadeBeforeIt) {
             for (int frame = 0; frame < pieces->totalFrames(); ++frame) made.insert(pieces->getBitmapData(frame).get());
         for (const CreamBackings::Coat& coat : g.toppingScreen().creamBackings.of(id))
             for (const engine::ImagePtr& picture : coat) made.insert(picture.get());
+        // A sauce is a new line every frame, but pieces are drawn from pictures that there were before.
+        std::set<const engine::Image*> drawable = made;
+        drawable.merge(drawnPictures(g.game.runtime.stage));
+        const bool isSauce = FoodData::isToppingSyrup(id);
 
         g.down(overCup);
         ASSERT_TRUE(g.toppingScreen().isPouring()) << id;
@@ -312,6 +344,11 @@ TEST(ToppingScreen, APourShowsOnlyPicturesThatWereMadeBeforeIt) {
             collectShown(*g.cup().clip, objects, shown);
             ASSERT_EQ(objects, before) << id << " at frame " << frame;
             ASSERT_TRUE(std::ranges::includes(made, shown)) << id << " at frame " << frame;
+            // Once it ends, the station moves on to what it offers next.
+            if (!isSauce && g.toppingScreen().isPouring()) {
+                ASSERT_TRUE(std::ranges::includes(drawable, drawnPictures(g.game.runtime.stage)))
+                    << id << " drawn at frame " << frame;
+            }
         }
         g.up();
         g.waitForBins();
