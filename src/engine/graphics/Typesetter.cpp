@@ -5,6 +5,7 @@
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
 
+#include "engine/Faults.h"
 #include "engine/graphics/Canvas.h"
 
 namespace engine {
@@ -120,9 +121,12 @@ struct Typesetter::Fonts {
         const auto asFcText = [](const char* text) { return reinterpret_cast<const FcChar8*>(text); };
         FcConfigParseAndLoadFromMemory(config.get(), asFcText(fontRules), FcTrue);
 
-        // File by file, since for a folder Fontconfig would want somewhere to write a cache.
-        for (const auto& file : std::filesystem::directory_iterator(folder))
-            FcConfigAppFontAddFile(config.get(), asFcText(file.path().c_str()));
+        // File by file, since for a folder Fontconfig would want somewhere to write a cache. A folder that cannot be
+        // listed whole leaves the text in what fonts were found, which is no reason to stop the game.
+        std::error_code error;
+        for (std::filesystem::directory_iterator file(folder, error), end; !error && file != end; file.increment(error))
+            FcConfigAppFontAddFile(config.get(), asFcText(file->path().c_str()));
+        if (error) reportFault("Could not list the fonts in " + folder.string() + ": " + error.message());
         pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map.get()), config.get());
 
         // Text is laid out in units and then scaled, so nothing may snap to the units' grid.

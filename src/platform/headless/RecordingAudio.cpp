@@ -38,9 +38,11 @@ private:
 };
 
 RecordingAudio::RecordingAudio(const std::filesystem::path& assetFolder) {
-    std::error_code noFolder;
-    for (const auto& file : std::filesystem::directory_iterator(assetFolder / "sounds", noFolder))
-        packaged.insert(file.path().stem());
+    // A sound that cannot be listed is one that the library lacks.
+    std::error_code error;
+    for (std::filesystem::directory_iterator file(assetFolder / "sounds", error), end; !error && file != end;
+         file.increment(error))
+        packaged.insert(file->path().stem());
 }
 
 std::shared_ptr<engine::Sound> RecordingAudio::sound(std::string_view name) {
