@@ -70,11 +70,10 @@ void SlotCard::refresh(bool startRefused) {
 
 void SlotCard::noteGoingBack(const std::optional<SlotLabels>& labels) {
     const bool isSameCareer = labels && shown && labels->name == shown->name;
-    if (!isSameCareer) {
-        dayGoneBackFrom.reset();
-    } else if (labels->day < shown->day) {
+    if (isSameCareer && labels->day < shown->day) {
         dayGoneBackFrom = std::max(dayGoneBackFrom.value_or(0), shown->day);
-    } else if (dayGoneBackFrom && labels->day >= *dayGoneBackFrom) {
+    } else if (!isSameCareer || (dayGoneBackFrom && labels->day >= *dayGoneBackFrom)) {
+        // Another career, or the same one back at or past the day that it showed.
         dayGoneBackFrom.reset();
     }
     shown = labels;
