@@ -167,7 +167,8 @@ struct FileStorage::Version {
     };
 
     State state = State::missing;
-    bool isChecked = false;  ///< Whether it passed a check of its own.
+    Expect expected = Expect::nothing;  ///< What the look that found it expected there.
+    bool isChecked = false;             ///< Whether it passed a check of its own.
     std::string text{};
     std::optional<json> object{};  ///< What the text holds, without its check.
     std::error_code error{};
@@ -180,8 +181,12 @@ struct FileStorage::Version {
     [[nodiscard]] bool mustBeKept() const { return stands() && state != State::sound; }
     /// Whether it is worth nothing as a career, so that a new object may take its place once it is set aside.
     [[nodiscard]] bool isWorthless() const { return state == State::damaged || state == State::unusable; }
-    /// What a later look expects here.
-    [[nodiscard]] Expect left() const { return stands() ? Expect::file : Expect::nothing; }
+    /// What a later look expects here. A file that gave an error where none was seen before may not be there at all,
+    /// so that a later look that does not find it takes it as gone.
+    [[nodiscard]] Expect left() const {
+        if (!stands()) return Expect::nothing;
+        return isKnown() ? Expect::file : std::max(expected, Expect::maybe);
+    }
 
     [[nodiscard]] std::string readError(const Path& file) const {
         return "Could not read " + file.string() + ": " + error.message();
@@ -398,6 +403,7 @@ FileStorage::Version FileStorage::inspect(const Path& file, const Judge& judge, 
         return isReadError(error) || (expect != Expect::nothing && isMissing(error));
     };
     Version version;
+    version.expected = expect;
     int attempt = missed ? 1 : 0;
     version.error = missed;
     do {

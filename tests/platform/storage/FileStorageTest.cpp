@@ -446,6 +446,25 @@ TEST_F(FileStorageTest, ANewObjectIsMadeOnlyWhereNoVersionStands) {
     EXPECT_FALSE(FileStorage(folder, std::make_unique<UnreadableDisk>()).create("slot", day(1), anyObject));
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not read slot.json (Input/output error)"));
     EXPECT_EQ(textOf("slot.json"), career.dump());
+
+    // An error where no file was ever seen says nothing of whether one is there: once it has passed and none is
+    // found, the slot is empty again, not one that cannot be read.
+    struct BrieflyUnreadableDisk : Disk {
+        std::error_code read(const Path& file, std::string& text) override {
+            if (errors-- > 0) return std::make_error_code(std::errc::io_error);
+            return Disk::read(file, text);
+        }
+        int errors = 3;  ///< every try of a look at the newest
+    };
+    fs::remove_all(folder);
+    FileStorage game(folder, std::make_unique<BrieflyUnreadableDisk>());
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(game.create("slot", day(1), anyObject));
+    EXPECT_EQ(game.read("slot", anyObject), std::nullopt);
+    EXPECT_EQ(game.troubleWith("slot"), engine::Storage::Trouble::none) << "listed as empty";
+    EXPECT_TRUE(game.create("slot", day(1), anyObject));
+    std::ignore = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(storage().read("slot", anyObject), day(1));
 }
 
 TEST_F(FileStorageTest, AFolderThatCannotBeSyncedKeepsTheSaveAndSaysItMayNotSurviveAPowerCut) {
