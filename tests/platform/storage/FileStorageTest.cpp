@@ -435,7 +435,11 @@ TEST_F(FileStorageTest, ANewObjectIsMadeOnlyWhereNoVersionStands) {
             }
         }
     }
-    // Nor where one cannot be read.
+}
+
+// Nor where one cannot be read; but an error where no file was ever seen says nothing of whether one is there.
+TEST_F(FileStorageTest, ANewObjectIsNotMadeOverAFileThatCannotBeReadNorKeptOutByAnErrorThatPassed) {
+    const json career = {{"rank", 3}, {"day", 4}};
     struct UnreadableDisk : Disk {
         std::error_code read(const Path&, std::string&) override { return std::make_error_code(std::errc::io_error); }
     };
@@ -447,8 +451,7 @@ TEST_F(FileStorageTest, ANewObjectIsMadeOnlyWhereNoVersionStands) {
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("could not read slot.json (Input/output error)"));
     EXPECT_EQ(textOf("slot.json"), career.dump());
 
-    // An error where no file was ever seen says nothing of whether one is there: once it has passed and none is
-    // found, the slot is empty again, not one that cannot be read.
+    // Once the error has passed and no file is found, the slot is empty again, not one that cannot be read.
     struct BrieflyUnreadableDisk : Disk {
         std::error_code read(const Path& file, std::string& text) override {
             if (errors-- > 0) return std::make_error_code(std::errc::io_error);
